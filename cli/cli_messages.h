@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "code_message_sink.h"
+
+namespace q5::cli {
+
+// The English text of a status code.
+std::string MessageText(int code);
+
+// Prints "error <code>: <message>" on stderr for the first failure reported and remembers it.
+class StderrMessageSink final : public CodeMessageSink {
+public:
+    int ShowCodeMessage(int code, MessageStyle style) override;
+    int FirstCode() const { return firstCode_; }
+    bool Reported() const { return reported_; }
+
+private:
+    bool reported_ = false;
+    int firstCode_ = 0;
+};
+
+// Prints the failure line for a code that no sink reported yet.
+void ReportError(int code, const std::string& detail = {});
+
+}  // namespace q5::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace q5::cli {
+
+using Arguments = std::vector<std::string>;
+
+// Each verb returns the process exit code: 0 success, 1 failure, 2 usage error.
+int RunVerify(const Arguments& args);
+int RunInfo(const Arguments& args);
+int RunResave(const Arguments& args);
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+bool WantsHelp(const Arguments& args);
+// Prints text to stdout for --help (exit 0), else to stderr as a usage error (exit 2).
+int Usage(const Arguments& args, const char* text);
+
+int RunNew(const Arguments& args);
+
+}  // namespace q5::cli

@@ -1,0 +1,65 @@
+// q5qel-cli: the command-line companion of Q5 QEL, for scripts, fleets and tests.
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "commands.h"
+
+namespace q5::cli {
+
+bool WantsHelp(const Arguments& args) {
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") return true;
+    return false;
+}
+
+int Usage(const Arguments& args, const char* text) {
+    const bool help = WantsHelp(args);
+    std::fputs(text, help ? stdout : stderr);
+    return help ? kExitOk : kExitUsage;
+}
+
+}  // namespace q5::cli
+
+namespace {
+
+void PrintUsage(std::FILE* out) {
+    std::fputs(
+        "usage: q5qel-cli VERB [ARGS]\n"
+        "verbs:\n"
+        "  verify FILE.cp          load and decode a codeplug file\n"
+        "  info FILE.cp            identity, model, band and versions of a codeplug\n"
+        "  resave IN.cp OUT.cp     load and save again as Save As does\n"
+        "  new OUT.cp [OPTIONS]    write a factory-default codeplug\n"
+        "Each verb takes --help. Exit 0 on success, 1 on failure, 2 on a usage error.\n",
+        out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace q5::cli;
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return kExitUsage;
+    }
+    const std::string verb = argv[1];
+    if (verb == "--help" || verb == "-h" || verb == "help") {
+        PrintUsage(stdout);
+        return kExitOk;
+    }
+    const std::map<std::string, std::function<int(const Arguments&)>> verbs = {
+        {"verify", RunVerify},
+        {"info", RunInfo},
+        {"resave", RunResave},
+        {"new", RunNew},
+    };
+    const auto it = verbs.find(verb);
+    if (it == verbs.end()) {
+        std::fprintf(stderr, "q5qel-cli: unknown verb '%s'\n", verb.c_str());
+        PrintUsage(stderr);
+        return kExitUsage;
+    }
+    return it->second(Arguments(argv + 2, argv + argc));
+}

@@ -1,0 +1,11 @@
+#include "encode_all.h"
+
+#include "block_versions.h"
+
+namespace q5 {
+
+void EncodeAllForPager(Codeplug& codeplug) { StampVersions(codeplug.image, true); }
+
+void EncodeAllForFile(Codeplug& codeplug) { StampVersions(codeplug.image, false); }
+
+}  // namespace q5
