@@ -4,7 +4,7 @@
 
 namespace q5 {
 
-void EncodeAllForPager(Codeplug& codeplug) { StampVersions(codeplug.image, true); }
+void EncodeAllForPager(Codeplug& codeplug, const PagerHandshake&) { StampVersions(codeplug.image, true); }
 
 void EncodeAllForFile(Codeplug& codeplug) { StampVersions(codeplug.image, false); }
 
