@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "codeplug_image.h"
+
+namespace q5 {
+
+// A language template fills the character-set area and the pager prompt block of a saved file.
+inline constexpr std::size_t kTemplateCharsetStart = 2322;
+inline constexpr std::size_t kTemplateCharsetSize = 238;  // 2322..2559
+inline constexpr std::size_t kTemplatePromptStart = kPromptBlockStart;
+inline constexpr std::size_t kTemplatePromptSize = kPromptBlockEnd - kPromptBlockStart;  // 32256
+
+struct LanguageTemplate {
+    const std::uint8_t* charsetArea;  // kTemplateCharsetSize bytes
+    const std::uint8_t* promptBlock;  // kTemplatePromptSize bytes
+};
+
+const LanguageTemplate& EnglishTemplate();
+const LanguageTemplate& GermanTemplate();
+
+// The German template for character set 1 ("German"), the English one for every other value.
+const LanguageTemplate& TemplateForCharacterSet(int characterSet);
+
+// Copies the template of the character set into 2322..2559 and 33280..65535.
+void ApplyLanguageTemplate(CodeplugImage& image, int characterSet);
+
+// The document form: Document is the Codeplug, whose working settings hold the character set.
+template <class Document>
+void ApplyLanguageTemplate(Document& codeplug) {
+    ApplyLanguageTemplate(codeplug.image, codeplug.settings.texts.cpbDis_Character_set);
+}
+
+}  // namespace q5
