@@ -8,8 +8,9 @@ namespace q5::cli {
 std::string MessageText(int code) {
     static const std::map<int, const char*> kTexts = {
         {-4, "The pager's model does not match this codeplug."},
-        {-15, "The file is not a valid codeplug, or its pager type differs from the codeplugs "
-              "already open."},
+        {-15,
+         "The file is not a valid codeplug, or its pager type differs from the codeplugs "
+         "already open."},
         {-48, "The codeplug's country code is not supported."},
         {-72, "The codeplug was made by a newer program version than this one supports."},
         {-76, "The codeplug's prompt language (country code) is not supported."},

@@ -11,12 +11,12 @@ std::string MessageText(int code);
 
 // Prints "error <code>: <message>" on stderr for the first failure reported and remembers it.
 class StderrMessageSink final : public CodeMessageSink {
-public:
+  public:
     int ShowCodeMessage(int code, MessageStyle style) override;
     int FirstCode() const { return firstCode_; }
     bool Reported() const { return reported_; }
 
-private:
+  private:
     bool reported_ = false;
     int firstCode_ = 0;
 };

@@ -57,8 +57,9 @@ void PrintInfo(const std::string& path, Codeplug& codeplug) {
 
 int RunVerify(const Arguments& args) {
     if (WantsHelp(args) || args.size() != 1)
-        return Usage(args, "usage: q5qel-cli verify FILE.cp\n"
-                           "Loads and decodes a codeplug file; exit 0 when it is valid.\n");
+        return Usage(args,
+                     "usage: q5qel-cli verify FILE.cp\n"
+                     "Loads and decodes a codeplug file; exit 0 when it is valid.\n");
     Codeplug codeplug;
     if (!LoadForCommand(args[0], codeplug)) return kExitFailure;
     std::printf("%s: ok\n", args[0].c_str());
@@ -67,8 +68,9 @@ int RunVerify(const Arguments& args) {
 
 int RunInfo(const Arguments& args) {
     if (WantsHelp(args) || args.size() != 1)
-        return Usage(args, "usage: q5qel-cli info FILE.cp\n"
-                           "Shows a codeplug's identity, model, band and versions.\n");
+        return Usage(args,
+                     "usage: q5qel-cli info FILE.cp\n"
+                     "Shows a codeplug's identity, model, band and versions.\n");
     Codeplug codeplug;
     if (!LoadForCommand(args[0], codeplug)) return kExitFailure;
     PrintInfo(args[0], codeplug);
@@ -77,8 +79,9 @@ int RunInfo(const Arguments& args) {
 
 int RunResave(const Arguments& args) {
     if (WantsHelp(args) || args.size() != 2)
-        return Usage(args, "usage: q5qel-cli resave IN.cp OUT.cp\n"
-                           "Loads a codeplug and saves it again as the program's Save As does.\n");
+        return Usage(args,
+                     "usage: q5qel-cli resave IN.cp OUT.cp\n"
+                     "Loads a codeplug and saves it again as the program's Save As does.\n");
     Codeplug codeplug;
     if (!LoadForCommand(args[0], codeplug)) return kExitFailure;
     if (SaveCodeplugFile(codeplug, args[1]) != kOk) {

@@ -40,10 +40,14 @@ int RunNew(const Arguments& args) {
             identity.wideNarrow = true;
         } else if (a == "--type" && hasValue) {
             const std::string type = args[++i];
-            if (type == "basic") identity.productionType = kProductionBasic;
-            else if (type == "gsm") identity.productionType = kProductionGsm;
-            else if (type == "lite") identity.productionType = 0x2, identity.capacityIndex = 0;
-            else return Usage(args, kNewUsage);
+            if (type == "basic")
+                identity.productionType = kProductionBasic;
+            else if (type == "gsm")
+                identity.productionType = kProductionGsm;
+            else if (type == "lite")
+                identity.productionType = 0x2, identity.capacityIndex = 0;
+            else
+                return Usage(args, kNewUsage);
         } else if (a == "--capacity" && hasValue) {
             if (!ParseInt(args[++i], 0, 4, identity.capacityIndex)) return Usage(args, kNewUsage);
         } else if (a == "--band" && hasValue) {

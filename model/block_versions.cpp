@@ -18,8 +18,11 @@ std::string FormatVersionWord(std::uint16_t word) {
         const char* name;
         const char* letter;
     };
-    static constexpr Stage kStages[] = {{"Develop", "D"},     {"Customer", "B"},   {"Customer", "R"},
-                                        {"Manufacture", "B"}, {"Manufacture", "R"}};
+    static constexpr Stage kStages[] = {{"Develop", "D"},
+                                        {"Customer", "B"},
+                                        {"Customer", "R"},
+                                        {"Manufacture", "B"},
+                                        {"Manufacture", "R"}};
     std::string text = std::to_string((word >> 8) & 0xF) + "." + std::to_string((word >> 4) & 0xF) +
                        "." + std::to_string(word & 0xF);
     const int stage = word >> 12;

@@ -7,7 +7,7 @@ namespace q5 {
 // Where the model reports a status code to the user. The desktop program shows a message box,
 // the command line prints a line, tests record the call.
 class CodeMessageSink {
-public:
+  public:
     virtual ~CodeMessageSink() = default;
     // Returns the button pressed (kButtonOk, kButtonYes, ...).
     virtual int ShowCodeMessage(int code, MessageStyle style) = 0;
@@ -15,7 +15,7 @@ public:
 
 // Swallows every message; for callers that report the returned code themselves.
 class SilentMessageSink final : public CodeMessageSink {
-public:
+  public:
     int ShowCodeMessage(int, MessageStyle) override { return kButtonOk; }
 };
 

@@ -37,6 +37,7 @@ int LoadFieldOffsets(Codeplug& codeplug, std::uint8_t modelCode);
 int LoadSectionPointers(Codeplug& codeplug);
 
 // Block A, then block B through block C: the 32768 bytes the write procedure sends.
-void CopyImageForWrite(const CodeplugImage& image, std::array<std::uint8_t, kWriteBufferSize>& buffer);
+void CopyImageForWrite(const CodeplugImage& image,
+                       std::array<std::uint8_t, kWriteBufferSize>& buffer);
 
 }  // namespace q5

@@ -65,13 +65,16 @@ void ForEachLine(std::string_view text, Visit&& visit) {
             line.remove_prefix(kMaxReadLength);
         }
         visit(line);
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
+            text[end + 1] == '\n')
             ++end;
         pos = end + 1;
     }
 }
 
-bool IsS1Line(std::string_view line) { return line.size() >= 2 && line[0] == 'S' && line[1] == '1'; }
+bool IsS1Line(std::string_view line) {
+    return line.size() >= 2 && line[0] == 'S' && line[1] == '1';
+}
 
 std::uint16_t RecordAddress(std::string_view line) {
     return static_cast<std::uint16_t>((HexByteAt(line, 4) << 8) | HexByteAt(line, 6));
@@ -110,14 +113,9 @@ bool StageRecord(std::string_view rawLine, std::uint16_t base, CodeplugImage::By
 // Model code of a file's identity for the pager check of a later write.
 std::uint8_t FileIdentityModelCode(const CodeplugImage::Bytes& bytes) {
     const std::uint8_t nibble = FamilyProductionNibble(bytes[kProductionByteOffset]);
-    if (nibble != 0) return static_cast<std::uint8_t>((nibble << 4) | (bytes[kModelCodeOffset] & 0x0F));
+    if (nibble != 0)
+        return static_cast<std::uint8_t>((nibble << 4) | (bytes[kModelCodeOffset] & 0x0F));
     return static_cast<std::uint8_t>(bytes[kModelCodeOffset] & ~kDualFrequencyBit);
-}
-
-bool HasS1Line(std::string_view text) {
-    bool found = false;
-    ForEachLine(text, [&](std::string_view line) { found = found || IsS1Line(line); });
-    return found;
 }
 
 }  // namespace
@@ -149,9 +147,8 @@ std::string FormatCodeplugRecords(const CodeplugImage& image) {
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view text) {
     namespace fs = std::filesystem;
     std::random_device random;
-    const fs::path temporary =
-        path.parent_path() /
-        (path.filename().string() + ".tmp" + std::to_string(random() % 1000000));
+    const fs::path temporary = path.parent_path() / (path.filename().string() + ".tmp" +
+                                                     std::to_string(random() % 1000000));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) return false;
@@ -177,7 +174,8 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::string_view text
 int SaveCodeplugFile(Codeplug& codeplug, const std::filesystem::path& path) {
     // Refuse before encoding when the folder cannot take the file at all.
     std::error_code error;
-    const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    const auto folder =
+        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     if (!std::filesystem::is_directory(folder, error)) return 0;
 
     EncodeAllForFile(codeplug);
@@ -225,8 +223,8 @@ int ParseS1Records(std::string_view text, Codeplug& codeplug, OpenCodeplugIdenti
     if (!openIdentity.IsRecorded()) openIdentity.Record(identity);
 
     codeplug.image.bytes() = staged;
-    codeplug.fileIdentity =
-        CodeplugIdentity{staged[kFormatByteOffset], FileIdentityModelCode(staged), staged[kBandByteOffset]};
+    codeplug.fileIdentity = CodeplugIdentity{
+        staged[kFormatByteOffset], FileIdentityModelCode(staged), staged[kBandByteOffset]};
     return codeplug.image.ModelCode();
 }
 
@@ -248,7 +246,8 @@ int LoadCodeplugFile(Codeplug& codeplug, OpenCodeplugIdentity& openIdentity,
     std::string text;
     if (!ReadWholeFile(path, text)) return 0;
 
-    if (!HasS1Line(text) || ParseS1Records(text, codeplug, openIdentity) == kErrNotCodeplug) {
+    // A file without any S1 record is refused by the parser like any other bad file.
+    if (ParseS1Records(text, codeplug, openIdentity) == kErrNotCodeplug) {
         messages.ShowCodeMessage(kErrNotCodeplug, MessageStyle::Error);
         return 0;
     }

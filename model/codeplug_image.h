@@ -36,7 +36,7 @@ inline constexpr std::size_t kProductionByteOffset = 576;
 // The pager's 64 KB configuration memory. Accessors never touch memory outside the image:
 // reads past the end give 0 and writes past the end are dropped.
 class CodeplugImage {
-public:
+  public:
     using Bytes = std::array<std::uint8_t, kImageSize>;
 
     std::uint8_t Byte(std::size_t offset) const { return offset < kImageSize ? bytes_[offset] : 0; }
@@ -70,7 +70,7 @@ public:
 
     friend bool operator==(const CodeplugImage&, const CodeplugImage&) = default;
 
-private:
+  private:
     Bytes bytes_{};
 };
 

@@ -4,8 +4,12 @@
 
 namespace q5 {
 
-void EncodeAllForPager(Codeplug& codeplug, const PagerHandshake&) { StampVersions(codeplug.image, true); }
+void EncodeAllForPager(Codeplug& codeplug, const PagerHandshake&) {
+    StampVersions(codeplug.image, true);
+}
 
-void EncodeAllForFile(Codeplug& codeplug) { StampVersions(codeplug.image, false); }
+void EncodeAllForFile(Codeplug& codeplug) {
+    StampVersions(codeplug.image, false);
+}
 
 }  // namespace q5

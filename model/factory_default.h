@@ -11,9 +11,9 @@ struct PagerIdentity {
     std::uint8_t productionType = 0xA;  // 0xA "Q5 Basic Type", 0xC "Q5 GSM Type", 2 Basic Lite
     int capacityIndex = 1;              // 0 = 16 codes ... 4 = 128 codes
     bool dualFrequency = false;
-    int band = 0;                       // 0..5
+    int band = 0;  // 0..5
     bool wideNarrow = false;
-    int countryCode = 0;                // prompt language, 0 or 5..8
+    int countryCode = 0;  // prompt language, 0 or 5..8
 };
 
 // A valid image for a pager of that identity, with the program's version words and correct

@@ -14,7 +14,7 @@ extern const std::array<std::uint16_t, kFieldCount> kStaticFieldLayout;
 // The live table through which every codec finds its field. All zero until the first accepted
 // model check; a failed check leaves the previous table in place.
 class FieldOffsetTable {
-public:
+  public:
     std::uint16_t operator[](int field) const {
         return (field >= 0 && field < kFieldCount) ? live_[field] : 0;
     }
@@ -23,7 +23,7 @@ public:
     }
     void LoadStaticLayout() { live_ = kStaticFieldLayout; }
 
-private:
+  private:
     std::array<std::uint16_t, kFieldCount> live_{};
 };
 

@@ -38,8 +38,14 @@ bool IsAcceptedBandByte(std::uint8_t bandByte) {
 
 int CheckPromptLanguage(std::uint8_t bandByte) {
     switch (CountryCode(bandByte)) {
-        case 0: case 5: case 6: case 7: case 8: return kOk;
-        default: return kErrPromptLanguage;
+        case 0:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            return kOk;
+        default:
+            return kErrPromptLanguage;
     }
 }
 
@@ -56,12 +62,18 @@ const char* BandName(int bandIndex) {
 
 const char* ProductionTypeName(std::uint8_t nibble) {
     switch (nibble) {
-        case 0x0: return "(No USE) Basic";
-        case 0x2: return "(No USE) Basic Lite";
-        case 0x4: return "(No USE) GSM";
-        case 0x5: return "(No USE) SV";
-        case kProductionGsm: return "Q5 GSM Type";
-        default: return "Q5 Basic Type";
+        case 0x0:
+            return "(No USE) Basic";
+        case 0x2:
+            return "(No USE) Basic Lite";
+        case 0x4:
+            return "(No USE) GSM";
+        case 0x5:
+            return "(No USE) SV";
+        case kProductionGsm:
+            return "Q5 GSM Type";
+        default:
+            return "Q5 Basic Type";
     }
 }
 

@@ -28,13 +28,19 @@ bool IsAcceptedBandByte(std::uint8_t bandByte);
 // 1 when the country code (prompt language) in the low nibble is 0, 5, 6, 7 or 8, else -76.
 int CheckPromptLanguage(std::uint8_t bandByte);
 
-inline int CapacityIndex(std::uint8_t modelCode) { return modelCode & 0x07; }
+inline int CapacityIndex(std::uint8_t modelCode) {
+    return modelCode & 0x07;
+}
 // Number of codes for a capacity index, or 0 for an invalid index.
 int CodeCapacity(int capacityIndex);
-inline int BandIndex(std::uint8_t bandByte) { return (bandByte >> 4) & 0x07; }
-inline int CountryCode(std::uint8_t bandByte) { return bandByte & 0x0F; }
+inline int BandIndex(std::uint8_t bandByte) {
+    return (bandByte >> 4) & 0x07;
+}
+inline int CountryCode(std::uint8_t bandByte) {
+    return bandByte & 0x0F;
+}
 
-const char* BandName(int bandIndex);          // "VHF A (High)" ... or "" when invalid
+const char* BandName(int bandIndex);                  // "VHF A (High)" ... or "" when invalid
 const char* ProductionTypeName(std::uint8_t nibble);  // "Q5 Basic Type", ...
 
 // Format byte, model code and band byte of a codeplug, as compared between open codeplugs.
@@ -48,7 +54,7 @@ struct CodeplugIdentity {
 // All codeplugs open at the same time share one identity: the first one opened records it, and
 // the shell clears it whenever no codeplug window is left open.
 class OpenCodeplugIdentity {
-public:
+  public:
     void Clear() { recorded_.reset(); }
     bool IsRecorded() const { return recorded_.has_value(); }
     const std::optional<CodeplugIdentity>& Recorded() const { return recorded_; }
@@ -57,7 +63,7 @@ public:
     bool Matches(const CodeplugIdentity& identity) const;
     void Record(const CodeplugIdentity& identity);
 
-private:
+  private:
     static CodeplugIdentity Normalised(const CodeplugIdentity& identity);
     std::optional<CodeplugIdentity> recorded_;
 };

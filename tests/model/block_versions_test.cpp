@@ -11,12 +11,13 @@ TEST(MapVersion, ClassifiesWords) {
         std::uint16_t word;
         int expected;
     } cases[] = {
-        {0x2154, kOk},          {0x2155, kErrMapTooNew}, {0x213F, kErrMapTooOld},
-        {0x5150, kErrMapTooNew}, {0x2140, kOk},          {0x0140, kOk},
-        {0x4154, kOk},          {0xF100, kErrMapTooOld},  // too old wins over the stage
+        {0x2154, kOk},           {0x2155, kErrMapTooNew}, {0x213F, kErrMapTooOld},
+        {0x5150, kErrMapTooNew}, {0x2140, kOk},           {0x0140, kOk},
+        {0x4154, kOk},           {0xF100, kErrMapTooOld},  // too old wins over the stage
         {0x2200, kErrMapTooNew},
     };
-    for (const auto& c : cases) EXPECT_EQ(CheckMapVersion(c.word), c.expected) << std::hex << c.word;
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckMapVersion(c.word), c.expected) << std::hex << c.word;
 }
 
 TEST(BlockAVersion, TooOldProgramWordPassesWhenSaveWordIsSupported) {

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 class RecordingSink final : public CodeMessageSink {
-public:
+  public:
     int ShowCodeMessage(int code, MessageStyle) override {
         codes.push_back(code);
         return kButtonOk;
@@ -192,8 +192,8 @@ const ParseCase kParseCases[] = {
          return Join(lines);
      },
      false},
-    {"no S1 record at all", [](const CodeplugImage&, Lines) { return std::string("S0030000FC\r\n"); },
-     false},
+    {"no S1 record at all",
+     [](const CodeplugImage&, Lines) { return std::string("S0030000FC\r\n"); }, false},
     {"an empty file", [](const CodeplugImage&, Lines) { return std::string(); }, false},
 };
 
@@ -227,7 +227,8 @@ TEST(CodeplugFileParser, RebasesRecordsToTheSmallestAddress) {
     const CodeplugImage image = SampleImage();
     Lines lines;
     for (std::size_t offset = 0; offset + 16 <= 0xFFF0; offset += 16)
-        lines.push_back(Record(static_cast<std::uint16_t>(offset + 0x10), Slice(image, offset, 16)));
+        lines.push_back(
+            Record(static_cast<std::uint16_t>(offset + 0x10), Slice(image, offset, 16)));
     lines.push_back(lines.back());
     Codeplug codeplug;
     ASSERT_EQ(Parse(Join(lines), codeplug), image.ModelCode());
@@ -310,11 +311,12 @@ TEST(CodeplugFileParser, RecordsTheFileIdentityForTheWriteCheck) {
 }
 
 class CodeplugFileOnDisk : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
-                  ("q5qel-file-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("q5qel-file-test-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -368,7 +370,8 @@ TEST_F(CodeplugFileOnDisk, ReportsEachLoadFailureWithItsCode) {
         int result;
         int message;
     } cases[] = {
-        {"prompt language", withByte(kBandByteOffset, 0x13), kErrPromptLanguage, kErrPromptLanguage},
+        {"prompt language", withByte(kBandByteOffset, 0x13), kErrPromptLanguage,
+         kErrPromptLanguage},
         {"block A too new", withWord(kBlockA.saveWord, 0x2155), 0, kErrMapTooNew},
         {"block B too old", withWord(kBlockB.programWord, 0x2130), 0, kErrMapTooOld},
         {"old production type without the family byte", oldBasic, 0, kErrNotCodeplug},

@@ -26,7 +26,8 @@ TEST(FieldTable, StaticLayoutMatchesItsLandmarks) {
     EXPECT_EQ(kStaticFieldLayout[kFieldBlockCChecksum], 33278);
     EXPECT_EQ(kStaticFieldLayout[kFieldCodeFunctionNameSection], 9472);
     EXPECT_EQ(kStaticFieldLayout[368], 65534);
-    for (int i = 1; i < kFieldCount; ++i) EXPECT_GE(kStaticFieldLayout[i], kStaticFieldLayout[i - 1]) << i;
+    for (int i = 1; i < kFieldCount; ++i)
+        EXPECT_GE(kStaticFieldLayout[i], kStaticFieldLayout[i - 1]) << i;
 }
 
 TEST(SectionPointers, TakeTheImageDirectoriesNotTheDefaults) {
@@ -37,11 +38,11 @@ TEST(SectionPointers, TakeTheImageDirectoriesNotTheDefaults) {
         int field;
         std::uint16_t start;
     } pointers[] = {
-        {6624, kFieldLogoSection, 6700},         {6628, kFieldFolderNameSection, 7000},
-        {6632, kFieldProfilePromptSection, 8000}, {6636, kFieldCodeFunctionNameSection, 9000},
+        {6624, kFieldLogoSection, 6700},           {6628, kFieldFolderNameSection, 7000},
+        {6632, kFieldProfilePromptSection, 8000},  {6636, kFieldCodeFunctionNameSection, 9000},
         {6640, kFieldCannedMessageSection, 27000}, {6644, kFieldBlockC, 32000},
-        {2540, kFieldPromptPart1, 39000},         {2544, kFieldPromptPart2, 50000},
-        {2548, kFieldPromptPart3, 39100},         {2552, kFieldPromptPart4, 65000},
+        {2540, kFieldPromptPart1, 39000},          {2544, kFieldPromptPart2, 50000},
+        {2548, kFieldPromptPart3, 39100},          {2552, kFieldPromptPart4, 65000},
     };
     for (const auto& p : pointers) codeplug.image.SetWordLE(p.directory, p.start);
     EXPECT_EQ(LoadSectionPointers(codeplug), kOk);

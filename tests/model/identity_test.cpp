@@ -21,14 +21,12 @@ TEST(ModelCheck, AcceptsOnlyTheListedEffectiveCodes) {
         {0x01, 0x00, true},   // effective 0x01
         {0x0C, 0xC5, true},   // effective 0xCC, flags ignored
         {0x05, 0x00, false},  // capacity index 5
-        {0x05, 0xA0, false},
-        {0x05, 0xC0, false},
-        {0x00, 0xA0, false},  // capacity index 0 outside Basic Lite
-        {0x31, 0x00, false},  // production nibble 3
-        {0x31, 0xA0, true},   // the family nibble replaces it
-        {0x21, 0x00, false},  // nibble 2 only as 0x20
-        {0x5C, 0x00, true},
-        {0xB1, 0xB0, false},  // 0xB is not a family nibble
+        {0x05, 0xA0, false}, {0x05, 0xC0, false},
+        {0x00, 0xA0, false},                       // capacity index 0 outside Basic Lite
+        {0x31, 0x00, false},                       // production nibble 3
+        {0x31, 0xA0, true},                        // the family nibble replaces it
+        {0x21, 0x00, false},                       // nibble 2 only as 0x20
+        {0x5C, 0x00, true},  {0xB1, 0xB0, false},  // 0xB is not a family nibble
     };
     for (const ModelCase& c : cases) {
         Codeplug codeplug;
