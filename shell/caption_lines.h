@@ -471,4 +471,259 @@ inline constexpr PageFileLines kPageFiles[] = {
     {"vt.l", kVtLinesRead},
 };
 
+// ---- Help entries, by the Tag (1-based) a control carries ----
+// Where a page's Tag numbers are not fixed by its window design they are assigned here, so
+// that the page and its help file agree. The Canned message page has no help file of its own
+// and names its entries in general_hlp.l.
+
+// ---- alert_hlp.l ----
+inline constexpr int kAlertHelpOptionNodeFirst =
+    12;  // node i of the option list shows entry 12 + i
+inline constexpr int kAlertHelpAlertDuration = 1;
+inline constexpr int kAlertHelpVibratorAlertDelay = 2;
+inline constexpr int kAlertHelpOutOfRange = 3;
+inline constexpr int kAlertHelpOutOfRangeInterval = 4;
+inline constexpr int kAlertHelpUniversalAlertMode = 6;
+inline constexpr int kAlertHelpVibrateInterval = 7;
+inline constexpr int kAlertHelpAlertVolume = 8;
+inline constexpr int kAlertHelpReminderAlert = 9;
+inline constexpr int kAlertHelpReminderAlertInterval = 10;
+inline constexpr int kAlertHelpReminderAlertTimeout = 11;
+inline constexpr int kAlertHelpDynamicPriorityLeadcode = 18;
+inline constexpr int kAlertHelpPriorityAlertTone = 20;
+inline constexpr int kAlertHelpReminderAlertTone = 21;
+inline constexpr int kAlertHelpReminderAlertDuration = 23;
+inline constexpr int kAlertHelpOutOfRangeAlertDuration = 24;
+inline constexpr LineRun kAlertHelpEntries[] = {{1, 4}, {6, 13}, {20, 2}, {23, 2}};
+
+// ---- code_hlp.l ----
+inline constexpr int kCodeHelpRic = 1;
+inline constexpr int kCodeHelpActivePrimary = 2;
+inline constexpr int kCodeHelpActiveSecondary = 3;
+inline constexpr int kCodeHelpSelfProgrammingActive = 4;
+inline constexpr int kCodeHelpMessageEncryptionRic = 5;
+inline constexpr int kCodeHelpNetworkId = 6;
+inline constexpr int kCodeHelpFunctionPrompt = 7;
+inline constexpr int kCodeHelpFunctionType = 8;
+inline constexpr int kCodeHelpFolder = 9;
+inline constexpr int kCodeHelpPriority = 10;
+inline constexpr int kCodeHelpEscalating = 11;
+inline constexpr int kCodeHelpFixAlert = 12;
+inline constexpr int kCodeHelpVibrationInterval = 13;
+inline constexpr int kCodeHelpAlertMode = 14;
+inline constexpr int kCodeHelpAlertPattern = 15;
+inline constexpr int kCodeHelpPagingBacklight = 16;
+inline constexpr int kCodeHelpMessageEncryption = 17;
+inline constexpr LineRun kCodeHelpEntries[] = {{1, 17}};
+
+// ---- code_option_hlp.l ----
+inline constexpr int kCodeOptionHelpRicOption = 1;
+inline constexpr LineRun kCodeOptionHelpEntries[] = {{1, 1}};
+
+// ---- feature_hlp.l ----
+inline constexpr int kFeatureHelpFeatureNodeFirst =
+    9;  // node i of the feature list shows entry 9 + i
+inline constexpr int kFeatureHelpPromptGroupFirst =
+    39;  // group i of the prompt list shows entry 39 + i
+inline constexpr int kFeatureHelpPromptOptionFirst = 47;  // option j of a group shows entry 47 + j
+inline constexpr int kFeatureHelpShowMessagePrompt = 1;
+inline constexpr int kFeatureHelpStandbyPrompt = 2;
+inline constexpr int kFeatureHelpFeatures = 3;
+inline constexpr int kFeatureHelpPagerBacklight = 4;
+inline constexpr int kFeatureHelpBacklightOpControl = 5;
+inline constexpr int kFeatureHelpBacklightFlash = 6;
+inline constexpr int kFeatureHelpFolderMaxMsgs = 7;
+inline constexpr int kFeatureHelpLcdContrast = 8;
+inline constexpr int kFeatureHelpDateFormat = 26;
+inline constexpr int kFeatureHelpNormalBacklightDuty = 27;
+inline constexpr int kFeatureHelpSavedWindowTimeout = 28;
+inline constexpr int kFeatureHelpMenuTimeout = 29;
+inline constexpr int kFeatureHelpToolBarPromptTimeout = 30;
+inline constexpr int kFeatureHelpNewMessageLed = 31;
+inline constexpr int kFeatureHelpPagerStatusLed = 32;
+inline constexpr int kFeatureHelpEndOfMessageChar = 33;
+inline constexpr int kFeatureHelpOperationMode = 34;
+inline constexpr int kFeatureHelpKeyLock = 35;
+inline constexpr int kFeatureHelpAutoKeyLockTime = 36;
+inline constexpr int kFeatureHelpMessageMenuTimeout = 37;
+inline constexpr int kFeatureHelpDuplicateDetection = 38;
+inline constexpr int kFeatureHelpDuplicationRecorrect = 49;
+inline constexpr int kFeatureHelpSequentialLockout = 50;
+inline constexpr int kFeatureHelpErrorPercentage = 51;
+inline constexpr int kFeatureHelpMaxToleratedDuplicates = 52;
+inline constexpr int kFeatureHelpRelayActivate = 53;
+inline constexpr int kFeatureHelpRelayManual = 54;
+inline constexpr int kFeatureHelpRelayTimeout = 55;
+inline constexpr int kFeatureHelpAddressDecodeErrors = 56;
+inline constexpr int kFeatureHelpDataDecodeErrors = 57;
+inline constexpr int kFeatureHelpOnOffDutyMenu = 58;
+inline constexpr int kFeatureHelpAlertSettingMenu = 59;
+inline constexpr int kFeatureHelpSelfProgrammingMenu = 60;
+inline constexpr int kFeatureHelpUniversalAlert = 61;
+inline constexpr LineRun kFeatureHelpEntries[] = {{1, 61}};
+
+// ---- folder_hlp.l ----
+inline constexpr int kFolderHelpFolder = 1;
+inline constexpr int kFolderHelpLeading = 2;
+inline constexpr int kFolderHelpFolderPrompt = 3;
+inline constexpr int kFolderHelpLeadingCode = 4;
+inline constexpr int kFolderHelpPriority = 5;
+inline constexpr int kFolderHelpEscalating = 6;
+inline constexpr int kFolderHelpFixAlert = 7;
+inline constexpr int kFolderHelpVibrationInterval = 8;
+inline constexpr int kFolderHelpAlertMode = 9;
+inline constexpr int kFolderHelpAlertPattern = 10;
+inline constexpr int kFolderHelpPagingBacklight = 11;
+inline constexpr LineRun kFolderHelpEntries[] = {{1, 11}};
+
+// ---- general_hlp.l ----
+inline constexpr int kGeneralHelpCodingFormat = 1;
+inline constexpr int kGeneralHelpFrequencyType = 2;
+inline constexpr int kGeneralHelpDataInversion = 3;
+inline constexpr int kGeneralHelpAlertByFolder = 4;
+inline constexpr int kGeneralHelpFrequency = 5;
+inline constexpr int kGeneralHelpSecondaryFrequency = 6;
+inline constexpr int kGeneralHelpChannelSpacing = 7;
+inline constexpr int kGeneralHelpSerialNo = 8;
+inline constexpr int kGeneralHelpPagerInventoryNumber = 9;
+inline constexpr int kGeneralHelpSelfProgrammingConfiguration = 10;
+inline constexpr int kGeneralHelpPagerModel = 11;
+inline constexpr int kGeneralHelpPagerType = 12;
+inline constexpr int kGeneralHelpBandSplit = 13;
+inline constexpr int kGeneralHelpSupportWideNarrow = 14;
+inline constexpr int kGeneralHelpInternationalPrompt = 15;
+inline constexpr int kGeneralHelpPromptCharacterSet = 16;
+inline constexpr int kGeneralHelpPllSelections = 17;
+inline constexpr int kGeneralHelpGsmFactory = 18;
+inline constexpr int kGeneralHelpSupportGsmMessageReceive = 19;
+inline constexpr int kGeneralHelpMfgFrequencies = 20;
+inline constexpr int kGeneralHelpInventoryControlNo = 21;
+inline constexpr int kGeneralHelpInfo = 22;
+inline constexpr int kGeneralHelpCannedMessages = 168;
+inline constexpr int kGeneralHelpCannedErrorMessage = 169;
+inline constexpr LineRun kGeneralHelpEntries[] = {{1, 22}, {168, 2}};
+
+// ---- gsm_hlp.l ----
+inline constexpr int kGsmHelpPagerId = 1;
+inline constexpr int kGsmHelpIdentityOption = 2;
+inline constexpr int kGsmHelpPinCode = 3;
+inline constexpr int kGsmHelpSmsPhoneNumber = 4;
+inline constexpr int kGsmHelpEmergencyCallNumber = 5;
+inline constexpr int kGsmHelpEmergencyAckOption = 6;
+inline constexpr int kGsmHelpEmergencyAckContext = 7;
+inline constexpr int kGsmHelpEmergencyAckPath = 8;
+inline constexpr int kGsmHelpAckTimeoutCounter = 9;
+inline constexpr int kGsmHelpAckDataFormat = 10;
+inline constexpr int kGsmHelpDummyDuration = 11;
+inline constexpr int kGsmHelpDummyInterval = 12;
+inline constexpr int kGsmHelpDummyOutOfRangeCounter = 13;
+inline constexpr int kGsmHelpDummyInRangeCounter = 14;
+inline constexpr int kGsmHelpDummyAckOption = 15;
+inline constexpr int kGsmHelpManualAckTimeoutFunction = 16;
+inline constexpr int kGsmHelpManualAckTimeoutTime = 17;
+inline constexpr int kGsmHelpAckRedundancyFunction = 18;
+inline constexpr int kGsmHelpSecondAckServerIp = 19;
+inline constexpr int kGsmHelpSecondAckServerPort = 20;
+inline constexpr int kGsmHelpRelayStatusReport = 21;
+inline constexpr int kGsmHelpOneButtonAck = 22;
+inline constexpr int kGsmHelpAckWithString = 23;
+inline constexpr int kGsmHelpAckSpaceMark = 24;
+inline constexpr int kGsmHelpManualAckPopup = 25;
+inline constexpr int kGsmHelpLeadingCode = 26;
+inline constexpr int kGsmHelpReceivedAck = 27;
+inline constexpr int kGsmHelpReadAck = 28;
+inline constexpr int kGsmHelpResponseAck = 29;
+inline constexpr int kGsmHelpTransmissionPath = 30;
+inline constexpr int kGsmHelpCanMessageAck = 31;
+inline constexpr int kGsmHelpCanMessagePath = 32;
+inline constexpr int kGsmHelpCanMessageContent = 33;
+inline constexpr int kGsmHelpGprsAckFunction = 34;
+inline constexpr int kGsmHelpGprsServerIp = 35;
+inline constexpr int kGsmHelpGprsServerPort = 36;
+inline constexpr int kGsmHelpGprsApnServer = 37;
+inline constexpr int kGsmHelpGprsApnName = 38;
+inline constexpr int kGsmHelpGprsApnUserName = 39;
+inline constexpr int kGsmHelpGprsApnPassword = 40;
+inline constexpr int kGsmHelpGprsRedundancyFunction = 41;
+inline constexpr int kGsmHelpSecondReceivedServerIp = 42;
+inline constexpr int kGsmHelpSecondReceivedServerPort = 43;
+inline constexpr int kGsmHelpGprsServerTotalRetry = 44;
+inline constexpr int kGsmHelpReceivedServerIp = 45;
+inline constexpr int kGsmHelpReceivedServerPort = 46;
+inline constexpr int kGsmHelpSignalCheckTime = 47;
+inline constexpr int kGsmHelpReceiveAliveMessage = 48;
+inline constexpr int kGsmHelpAliveMessageInterval = 49;
+inline constexpr int kGsmHelpMessageIdType = 50;
+inline constexpr int kGsmHelpInRangeRxGprs = 51;
+inline constexpr int kGsmHelpOutOfRangeRxGprs = 52;
+inline constexpr int kGsmHelpTxConnectMessages = 53;
+inline constexpr int kGsmHelpConnectMessageTexts = 54;
+inline constexpr int kGsmHelpReceiveByGprs = 55;
+inline constexpr int kGsmHelpReceiveBySms = 56;
+inline constexpr int kGsmHelpAlertFolder = 57;
+inline constexpr int kGsmHelpAlertPriority = 58;
+inline constexpr int kGsmHelpAlertEscalating = 59;
+inline constexpr int kGsmHelpAlertFixAlert = 60;
+inline constexpr int kGsmHelpAlertVibrationInterval = 61;
+inline constexpr int kGsmHelpAlertMode = 62;
+inline constexpr int kGsmHelpAlertPattern = 63;
+inline constexpr int kGsmHelpPagingBacklight = 64;
+inline constexpr int kGsmHelpGprsMessageFormat = 65;
+inline constexpr int kGsmHelpOutOfGprsRange = 66;
+inline constexpr LineRun kGsmHelpEntries[] = {{1, 66}};
+
+// ---- ota_hlp.l ----
+inline constexpr int kOtaHelpSecurity = 1;
+inline constexpr int kOtaHelpProgrammingPassword = 2;
+inline constexpr int kOtaHelpOtaProgramming = 4;
+inline constexpr int kOtaHelpOtaSilentProgramming = 5;
+inline constexpr int kOtaHelpOtaProgrammingPassword = 6;
+inline constexpr int kOtaHelpMessagePassword = 7;
+inline constexpr int kOtaHelpMessagePasswordChange = 8;
+inline constexpr int kOtaHelpMessageAdminPassword = 9;
+inline constexpr int kOtaHelpMessageOwnerPassword = 10;
+inline constexpr int kOtaHelpPasswordTimeout = 11;
+inline constexpr int kOtaHelpEncryptionKey = 13;
+inline constexpr LineRun kOtaHelpEntries[] = {{1, 2}, {4, 8}, {13, 1}};
+
+// ---- profile_hlp.l ----
+inline constexpr int kProfileHelpProfilePrompt = 1;
+inline constexpr int kProfileHelpValidSourceList = 2;
+inline constexpr int kProfileHelpSelectAll = 3;
+inline constexpr LineRun kProfileHelpEntries[] = {{1, 3}};
+
+// ---- profile_option_hlp.l ----
+inline constexpr int kProfileOptionHelpEnableProfile = 1;
+inline constexpr int kProfileOptionHelpMultiProfile = 2;
+inline constexpr LineRun kProfileOptionHelpEntries[] = {{1, 2}};
+
+// ---- rapid_hlp.l ----
+inline constexpr int kRapidHelpRapidCall = 1;
+inline constexpr int kRapidHelpRapidCallStartRic = 2;
+inline constexpr int kRapidHelpRapidCallRicAlpha = 3;
+inline constexpr int kRapidHelpRicAlpha = 4;
+inline constexpr int kRapidHelpRapidCallMaxTimeout = 5;
+inline constexpr int kRapidHelpFrame = 6;
+inline constexpr int kRapidHelpActivePrimary = 7;
+inline constexpr int kRapidHelpActiveSecondary = 8;
+inline constexpr LineRun kRapidHelpEntries[] = {{1, 8}};
+struct HelpFileEntries {
+    std::string_view file;
+    std::span<const LineRun> entries;  // 1-based help entry numbers
+};
+
+inline constexpr HelpFileEntries kHelpFiles[] = {
+    {"alert_hlp.l", kAlertHelpEntries},
+    {"code_hlp.l", kCodeHelpEntries},
+    {"code_option_hlp.l", kCodeOptionHelpEntries},
+    {"feature_hlp.l", kFeatureHelpEntries},
+    {"folder_hlp.l", kFolderHelpEntries},
+    {"general_hlp.l", kGeneralHelpEntries},
+    {"gsm_hlp.l", kGsmHelpEntries},
+    {"ota_hlp.l", kOtaHelpEntries},
+    {"profile_hlp.l", kProfileHelpEntries},
+    {"profile_option_hlp.l", kProfileOptionHelpEntries},
+    {"rapid_hlp.l", kRapidHelpEntries},
+};
+
 }  // namespace q5

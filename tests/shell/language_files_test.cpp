@@ -250,4 +250,35 @@ TEST(EnglishLanguageFiles, TextsThatCodeDependsOn) {
     }
 }
 
+TEST(EnglishHelpFiles, NoHelpFileIsMissing) {
+    for (const q5::HelpFileEntries& help : q5::kHelpFiles)
+        EXPECT_TRUE(fs::is_regular_file(kEnglishHelpDir / help.file)) << help.file;
+}
+
+TEST(EnglishHelpFiles, EveryEntryAPageNamesHasTitleAndText) {
+    for (const q5::HelpFileEntries& help : q5::kHelpFiles) {
+        std::vector<std::u32string> lines;
+        ASSERT_TRUE(ReadLines(kEnglishHelpDir / help.file, lines)) << help.file;
+        for (const q5::LineRun& run : help.entries) {
+            for (int entry = run.first; entry < run.first + run.count; ++entry) {
+                ASSERT_LE(entry, static_cast<int>(lines.size()))
+                    << help.file << " has no entry " << entry;
+                const HelpEntry parsed = ParseHelpLine(lines[entry - 1]);
+                EXPECT_FALSE(parsed.title.empty()) << help.file << " entry " << entry;
+                EXPECT_FALSE(parsed.text.empty()) << help.file << " entry " << entry;
+            }
+        }
+    }
+}
+
+TEST(EnglishHelpFiles, EveryKeyCarriesItsEntryNumber) {
+    for (const q5::HelpFileEntries& help : q5::kHelpFiles) {
+        std::vector<std::u32string> lines;
+        ASSERT_TRUE(ReadLines(kEnglishHelpDir / help.file, lines)) << help.file;
+        for (size_t n = 0; n < lines.size(); ++n)
+            EXPECT_EQ(KeyNumber(KeyOf(lines[n])), static_cast<int>(n) + 1)
+                << help.file << " line " << n << ": " << Narrow(lines[n]);
+    }
+}
+
 }  // namespace
