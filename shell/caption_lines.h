@@ -707,6 +707,7 @@ inline constexpr int kRapidHelpFrame = 6;
 inline constexpr int kRapidHelpActivePrimary = 7;
 inline constexpr int kRapidHelpActiveSecondary = 8;
 inline constexpr LineRun kRapidHelpEntries[] = {{1, 8}};
+
 struct HelpFileEntries {
     std::string_view file;
     std::span<const LineRun> entries;  // 1-based help entry numbers
