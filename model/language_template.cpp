@@ -1,26 +1,28 @@
 #include "language_template.h"
 
 #include <algorithm>
-#include <array>
 
 namespace q5 {
 
-// First landing: empty templates; the generated ones follow.
+// Generated from model/templates at build time: the character-set part, then the prompt block.
+extern const std::uint8_t kEnglishTemplateBytes[kTemplateCharsetSize + kTemplatePromptSize];
+extern const std::uint8_t kGermanTemplateBytes[kTemplateCharsetSize + kTemplatePromptSize];
+
 namespace {
-const std::array<std::uint8_t, kTemplateCharsetSize> kEmptyCharset{};
-const std::array<std::uint8_t, kTemplatePromptSize> kEmptyPrompt{};
-const LanguageTemplate kEmpty{kEmptyCharset.data(), kEmptyPrompt.data()};
+const LanguageTemplate kEnglish{kEnglishTemplateBytes,
+                                kEnglishTemplateBytes + kTemplateCharsetSize};
+const LanguageTemplate kGerman{kGermanTemplateBytes, kGermanTemplateBytes + kTemplateCharsetSize};
 }  // namespace
 
 const LanguageTemplate& EnglishTemplate() {
-    return kEmpty;
+    return kEnglish;
 }
 const LanguageTemplate& GermanTemplate() {
-    return kEmpty;
+    return kGerman;
 }
 
 const LanguageTemplate& TemplateForCharacterSet(int characterSet) {
-    return characterSet == 1 ? GermanTemplate() : EnglishTemplate();
+    return characterSet == 1 ? kGerman : kEnglish;
 }
 
 void ApplyLanguageTemplate(CodeplugImage& image, int characterSet) {

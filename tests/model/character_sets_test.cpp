@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "character_sets.h"
+
+namespace q5 {
+namespace {
+
+TEST(CharacterSets, PairTablesByPromptCharacterSetPosition) {
+    const struct {
+        int characterSet;
+        std::uint8_t pager;
+        char16_t page;
+    } cases[] = {
+        {0, 0x5B, u'['}, {0, 0x7E, u'~'}, {1, 0x40, u'§'}, {1, 0x5B, u'Ä'}, {1, 0x7E, u'ß'},
+        {1, 0x23, u'#'}, {2, 0x5D, u']'}, {3, 0x40, u'ù'}, {3, 0x5D, u'é'}, {3, 0x7E, u'ì'},
+        {4, 0x23, u'ê'}, {4, 0x5C, u'Ç'}, {4, 0x5F, u'ô'}, {4, 0x7E, u'û'}, {5, 0x5B, u'['},
+        {6, 0x7D, u'}'}, {7, 0x40, u'@'}, {9, 0x5B, u'['},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PagerCharToPage(c.pager, c.characterSet), c.page)
+            << "set " << c.characterSet << " byte " << int(c.pager);
+        EXPECT_EQ(PageCharToPager(c.page, c.characterSet), c.pager)
+            << "set " << c.characterSet << " char " << int(c.page);
+    }
+}
+
+TEST(CharacterSets, GermanTextConvertsOnlyItsNationalCharacters) {
+    EXPECT_EQ(PageTextToPager(u"Äpfel", 1),
+              "\x5B"
+              "pfel");
+    EXPECT_EQ(PagerTextToPage("\x5B"
+                              "pfel Stra\x7E"
+                              "e",
+                              1),
+              u"Äpfel Straße");
+    EXPECT_EQ(PagerTextToPage("\x5B"
+                              "pfel",
+                              0),
+              u"[pfel");
+}
+
+TEST(CharacterSets, EveryPagerByteSurvivesTheWayThroughAPage) {
+    // A byte shown on a page and stored back is the byte read, except the Latin-1 codes of the
+    // national characters, which the pair table sends to the pager's own bytes.
+    for (int characterSet = 0; characterSet <= 7; ++characterSet) {
+        std::u16string nationals;
+        for (int byte = 0; byte < 0x80; ++byte) {
+            const char16_t page = PagerCharToPage(static_cast<std::uint8_t>(byte), characterSet);
+            if (page != byte) nationals += page;
+        }
+        for (int byte = 0; byte < 256; ++byte) {
+            if (nationals.find(static_cast<char16_t>(byte)) != std::u16string::npos) continue;
+            const char16_t page = PagerCharToPage(static_cast<std::uint8_t>(byte), characterSet);
+            EXPECT_EQ(PageCharToPager(page, characterSet), byte)
+                << "set " << characterSet << " byte " << byte;
+        }
+    }
+}
+
+TEST(CharacterSets, OtherCharactersUseWindows1252OrBecomeAQuestionMark) {
+    EXPECT_EQ(PageTextToPager(u"€…é", 0), "\x80\x85\xE9");
+    EXPECT_EQ(PageTextToPager(u"Ωx", 0), "?x");
+    EXPECT_EQ(PageTextToPager(u"a\U0001F600b", 1), "a?b");  // one character, one '?'
+    EXPECT_EQ(PageTextToPager(std::u16string(1, char16_t(0xD800)) + u"z", 0), "?z");
+}
+
+}  // namespace
+}  // namespace q5
