@@ -1,0 +1,21 @@
+#pragma once
+
+#include "codeplug.h"
+#include "identity.h"
+#include "link_host.h"
+#include "link_state.h"
+#include "serial_line.h"
+
+namespace q5 {
+
+// Everything a link procedure works on.
+struct LinkContext {
+    SerialLine& line;
+    LinkHost& host;
+    LinkState& state;
+    Codeplug& codeplug;
+    // The identity shared by all open codeplugs (recorded by the first read or open).
+    OpenCodeplugIdentity& openIdentity;
+};
+
+}  // namespace q5

@@ -1,0 +1,44 @@
+#include "link_procedure.h"
+
+#include "read_pager.h"
+#include "status_codes.h"
+
+namespace q5 {
+
+int RunLinkProcedure(LinkContext& context, const std::function<int(LinkContext&)>& procedure) {
+    context.host.SetProcedureRunning(true);
+    context.state.lastStatus = 0;
+    context.state.passwordEntered = false;
+    context.state.decimalSeparator = context.host.DecimalSeparator();
+    const int r = procedure(context);
+    context.host.SetProcedureRunning(false);
+    return r;
+}
+
+int RunReadProcedure(LinkContext& context) {
+    return RunLinkProcedure(context, ReadPager);
+}
+
+int RunWriteProcedure(LinkContext& context, const WriteRequest& request) {
+    return RunLinkProcedure(context, [&request](LinkContext& c) {
+        const int r = WritePager(c, request);
+        if (r != kOk && r != kCancelled) c.host.Messages().ShowCodeMessage(r, MessageStyle::Error);
+        return r;
+    });
+}
+
+int ReadPagerCommand(LinkContext& context) {
+    LinkState& state = context.state;
+    state.readingNewCodeplug = true;
+    state.pagerText1.fill(0);
+    state.pagerText2.fill(0);
+    state.firmwareVersion.clear();
+    return RunReadProcedure(context);
+}
+
+int WritePagerCommand(LinkContext& context, const WriteRequest& request) {
+    context.state.readingNewCodeplug = false;
+    return RunWriteProcedure(context, request);
+}
+
+}  // namespace q5
