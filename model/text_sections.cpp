@@ -129,6 +129,11 @@ int DecodeCannedMessages(const CodeplugImage& image, const Span& span, TextSetti
     texts.CannedMessageLength.fill(0);
     for (std::size_t i = 0; i < slots; ++i) {
         const std::size_t offset = image.WordLE(span.start + 1 + 2 * i);
+        // Offset 0 is a blank entry (a section never written holds only zeros): an empty message.
+        if (offset == 0) {
+            texts.CannedMessageLength[i] = 1;
+            continue;
+        }
         if (offset < span.start || offset > span.DataEnd()) return kErrNotCodeplug;
         std::size_t length = 0;
         for (std::size_t at = offset; at < span.DataEnd() && image.Byte(at) != 0; ++at) {
@@ -218,7 +223,7 @@ int DecodeTextSections(const CodeplugImage& image,
     TextSettings decoded = texts;
     const Span& logo = spans[Index(TextSection::Logo)];
     decoded.LogoSection.assign(image.bytes().begin() + logo.start,
-                               image.bytes().begin() + logo.End());
+                               image.bytes().begin() + logo.DataEnd());
     int result =
         DecodeLengthTable(image, spans[Index(TextSection::FolderNames)], FolderTable(decoded));
     if (result == kOk) {

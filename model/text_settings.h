@@ -63,7 +63,8 @@ struct TextSettings {
     std::uint16_t CannedMessageCount = 0;  // canned messages in slots 1..n
     std::uint16_t CannedSlotCount = 0;     // n + 1: slots in use including the error message
 
-    // The logo section as decoded; written back unchanged unless a converted logo is pending.
+    // The logo section as decoded, without its checksum; written back unchanged unless a
+    // converted logo is pending.
     std::vector<std::uint8_t> LogoSection;
     bool LogoPending = false;
     std::array<std::uint8_t, kLogoBufferSize> LogoBuffer{};

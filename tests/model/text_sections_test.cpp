@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "block_versions.h"
@@ -155,6 +156,46 @@ TEST(LengthTableSections, ChangedLengthsStillDecodeWhereTheyWereWritten) {
     EXPECT_EQ(SlotText(s.texts.FolderNames[1]), "TWO");
 }
 
+TEST(TextSectionsRoundTrip, DecodeEncodeDecodeKeepsEveryWorkingText) {
+    // Random texts of random (also over-long) lengths, zero bytes inside them, canned messages
+    // longer than a slot or beyond the 33 slots, and stale checksums.
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        auto next = [&](int below) { return static_cast<int>(random() % below); };
+        Sections s;
+        for (std::size_t at = kTextSectionsStart; at < kTextSectionsEnd; ++at) {
+            s.image().SetByte(at, static_cast<std::uint8_t>(next(256)));
+        }
+        for (int i = 0; i < 32; ++i)
+            s.image().SetByte(kFolders + i, static_cast<std::uint8_t>(next(41)));
+        for (int i = 0; i < 32; ++i)
+            s.image().SetByte(kProfiles + i, static_cast<std::uint8_t>(next(41)));
+        for (int i = 0; i < 512; ++i) {
+            s.image().SetByte(kFunctions + i, static_cast<std::uint8_t>(next(51)));
+        }
+        std::vector<std::string> messages(1 + next(40));
+        for (auto& message : messages) {
+            message.resize(next(100));
+            for (char& c : message) c = static_cast<char>(1 + next(255));
+        }
+        s.PutCanned(messages);
+
+        ASSERT_EQ(s.Decode(), 0) << seed;
+        const TextSettings first = s.texts;
+        s.Encode();
+        for (const auto& [start, size] : {std::pair<std::size_t, std::size_t>{kLogo, 1280},
+                                          {kFolders, 768},
+                                          {kProfiles, 768},
+                                          {kFunctions, 17664},
+                                          {kCanned, 4864}}) {
+            EXPECT_TRUE(SectionChecksumHolds(s.image(), start, size)) << seed << " at " << start;
+        }
+        s.texts = TextSettings{};
+        ASSERT_EQ(s.Decode(), 0) << seed;
+        EXPECT_EQ(s.texts, first) << seed;
+    }
+}
+
 // --- Canned messages -----------------------------------------------------------------------
 
 TEST(CannedMessages, CountByteZeroHoldsOnlyTheErrorMessage) {
@@ -165,6 +206,14 @@ TEST(CannedMessages, CountByteZeroHoldsOnlyTheErrorMessage) {
     EXPECT_EQ(s.texts.CannedMessageCount, 0);
     EXPECT_EQ(SlotText(s.texts.CannedMessages[0]), "ERROR CANNED");
     EXPECT_EQ(s.texts.CannedMessageLength[0], 13);
+}
+
+TEST(CannedMessages, ABlankSectionHoldsOneEmptyMessage) {
+    Sections s;
+    ASSERT_EQ(s.Decode(), 0);
+    EXPECT_EQ(s.texts.CannedSlotCount, 1);
+    EXPECT_EQ(SlotText(s.texts.CannedMessages[0]), "");
+    EXPECT_EQ(s.texts.CannedMessageLength[0], 1);
 }
 
 TEST(CannedMessages, EncodeLaysOutOffsetsAfterTheTable) {
