@@ -8,6 +8,8 @@
 #include "codeplug_image.h"
 #include "field_offset_table.h"
 #include "identity.h"
+#include "synthesizer_state.h"
+#include "working_settings.h"
 
 namespace q5 {
 
@@ -27,6 +29,13 @@ struct Codeplug {
 
     // Identity of the last file loaded, for the write procedure's check against the pager.
     std::optional<CodeplugIdentity> fileIdentity;
+
+    // One working value per field, filled by DecodeAll and written back by the encoders.
+    WorkingSettings settings;
+    SynthesizerState synthesizer;
+    // Set by the first successful DecodeAll and never cleared: only then does a file save
+    // replace the character-set area and the prompt block from the language template.
+    bool settingsDecoded = false;
 };
 
 // Copies the static layout into the live table when the effective model code (code combined

@@ -1,8 +1,15 @@
 #include "decode_all.h"
 
+#include "block_a_codec.h"
+#include "block_b_codec.h"
+#include "block_c_codec.h"
 #include "block_versions.h"
+#include "code_codec.h"
+#include "field_index.h"
 #include "identity.h"
 #include "status_codes.h"
+#include "synthesizer.h"
+#include "text_sections.h"
 
 namespace q5 {
 
@@ -10,21 +17,40 @@ int DecodeAll(Codeplug& codeplug, CodeMessageSink& messages) {
     const int blockA = CheckBlockAVersion(codeplug);
     if (blockA != kOk) return blockA;
 
-    const CodeplugImage& image = codeplug.image;
+    DecodeIdentityFields(codeplug);
+    WorkingSettings& s = codeplug.settings;
+
     // Older production types (0 "Basic", 4 "GSM") are only supported on pagers of this family.
-    const int storedProduction = image.ModelCode() >> 4;
+    const int storedProduction = s.blockA.ModelCode >> 4;
     if ((storedProduction == 0x0 || storedProduction == 0x4) &&
-        FamilyProductionNibble(image.ProductionByte()) == 0) {
+        FamilyProductionNibble(codeplug.image.ProductionByte()) == 0) {
         messages.ShowCodeMessage(kErrNotCodeplug, MessageStyle::Error);
         return kErrNotCodeplug;
     }
-    if (CountryCode(image.BandByte()) > 8) {
+    if (s.blockA.cpbQel_Country_Code > 8) {
         messages.ShowCodeMessage(kErrCountryCode, MessageStyle::Error);
         return kErrCountryCode;
     }
 
+    s.blockA.frequency = ReadFrequencyHz(codeplug, FrequencySlot::Primary, true);
+    s.blockA.frequency2 = ReadFrequencyHz(codeplug, FrequencySlot::Secondary, false);
+    KeepDecodedCounters(codeplug);
+    s.blockA.sp_freq = ReadFrequencyHz(codeplug, FrequencySlot::SelfProgramming, false);
+    DecodeBlockA(codeplug);
+
     const int blockB = CheckBlockBVersion(codeplug);
     if (blockB != kOk) return blockB;
+
+    DecodeBlockB(codeplug);
+    DecodeCodes(FieldDecoder(codeplug.image, codeplug.offsets), s.codes);
+    if (DecodeTextSections(codeplug) != 0) {
+        messages.ShowCodeMessage(kErrNotCodeplug, MessageStyle::Error);
+        return kErrNotCodeplug;
+    }
+    DecodeBlockC(codeplug);
+
+    if (s.blockB.cpfUif_Self_Prgm_Option == 0) ClearSelfProgrammingCodes(s.codes);
+    codeplug.settingsDecoded = true;
     return 0;
 }
 

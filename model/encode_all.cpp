@@ -1,15 +1,39 @@
 #include "encode_all.h"
 
+#include "block_a_codec.h"
+#include "block_b_codec.h"
+#include "block_c_codec.h"
 #include "block_versions.h"
+#include "code_codec.h"
+#include "language_template.h"
+#include "text_sections.h"
 
 namespace q5 {
+namespace {
 
-void EncodeAllForPager(Codeplug& codeplug, const PagerHandshake&) {
-    StampVersions(codeplug.image, true);
+void EncodeAll(Codeplug& codeplug, const PagerHandshake* handshake, bool forPager) {
+    EncodeBlockA(codeplug, handshake);
+    // The template areas travel only in files, and only settings decoded from an image in this
+    // run replace them (the prompt block's GSM fields are written over it below).
+    if (!forPager && codeplug.settingsDecoded) ApplyLanguageTemplate(codeplug);
+    EncodeBlockB(codeplug);
+    FieldEncoder codes(codeplug.image, codeplug.offsets);
+    EncodeCodes(codes, codeplug.settings.codes);
+    EncodeTextSections(codeplug);
+    EncodeBlockC(codeplug);
+    // Stamping touches only the version words, so stamping all three blocks once at the end
+    // gives the same bytes as stamping block A before blocks B and C are encoded.
+    StampVersions(codeplug.image, forPager);
+}
+
+}  // namespace
+
+void EncodeAllForPager(Codeplug& codeplug, const PagerHandshake& handshake) {
+    EncodeAll(codeplug, &handshake, true);
 }
 
 void EncodeAllForFile(Codeplug& codeplug) {
-    StampVersions(codeplug.image, false);
+    EncodeAll(codeplug, nullptr, false);
 }
 
 }  // namespace q5

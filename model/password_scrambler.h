@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The substitution scrambler for programming passwords: the pager receives its password, and
+// the codeplug stores cpbDlc_Password, only in this scrambled form.
+namespace q5 {
+
+inline constexpr std::size_t kPasswordLength = 10;
+
+// Appends blanks up to length characters (longer texts are kept as they are).
+std::string PadPassword(std::string_view text, std::size_t length = kPasswordLength);
+
+// Each character is replaced by the one i + 1 places further along the scramble alphabet
+// (i its 0-based position); the output is as long as the input.
+std::string ScramblePassword(std::string_view text);
+
+// The inverse of ScramblePassword for texts of letters, digits and blanks.
+std::string UnscramblePassword(std::string_view bytes);
+
+}  // namespace q5
