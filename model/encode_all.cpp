@@ -5,13 +5,24 @@
 #include "block_c_codec.h"
 #include "block_versions.h"
 #include "code_codec.h"
+#include "field_index.h"
 #include "language_template.h"
 #include "text_sections.h"
 
 namespace q5 {
 namespace {
 
+// The live table stays all zero until a model check has loaded it; without it there are no
+// field places to encode into, and writing every field at offset 0 would wreck the image.
+bool FieldTableLoaded(const FieldOffsetTable& table) {
+    return table[kFieldModelCode] != 0;
+}
+
 void EncodeAll(Codeplug& codeplug, const PagerHandshake* handshake, bool forPager) {
+    if (!FieldTableLoaded(codeplug.offsets)) {
+        StampVersions(codeplug.image, forPager);
+        return;
+    }
     EncodeBlockA(codeplug, handshake);
     // The template areas travel only in files, and only settings decoded from an image in this
     // run replace them (the prompt block's GSM fields are written over it below).
