@@ -32,4 +32,8 @@ void ApplyLanguageTemplate(CodeplugImage& image, int characterSet) {
     std::copy_n(chosen.promptBlock, kTemplatePromptSize, bytes.begin() + kTemplatePromptStart);
 }
 
+void ApplyLanguageTemplate(Codeplug& codeplug) {
+    ApplyLanguageTemplate(codeplug.image, codeplug.settings.texts.cpbDis_Character_set);
+}
+
 }  // namespace q5

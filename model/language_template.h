@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codeplug.h"
 #include "codeplug_image.h"
 
 namespace q5 {
@@ -27,10 +28,7 @@ const LanguageTemplate& TemplateForCharacterSet(int characterSet);
 // Copies the template of the character set into 2322..2559 and 33280..65535.
 void ApplyLanguageTemplate(CodeplugImage& image, int characterSet);
 
-// The document form: Document is the Codeplug, whose working settings hold the character set.
-template <class Document>
-void ApplyLanguageTemplate(Document& codeplug) {
-    ApplyLanguageTemplate(codeplug.image, codeplug.settings.texts.cpbDis_Character_set);
-}
+// The same for the codeplug document, whose working settings hold the character set.
+void ApplyLanguageTemplate(Codeplug& codeplug);
 
 }  // namespace q5

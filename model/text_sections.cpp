@@ -290,4 +290,12 @@ void EncodeTextSections(CodeplugImage& image,
     image.SetWordLE(kLogoPayloadSizeOffset, kLogoPayloadSize);
 }
 
+int DecodeTextSections(Codeplug& codeplug) {
+    return DecodeTextSections(codeplug.image, codeplug.sectionStarts, codeplug.settings.texts);
+}
+
+void EncodeTextSections(Codeplug& codeplug) {
+    EncodeTextSections(codeplug.image, codeplug.sectionStarts, codeplug.settings.texts);
+}
+
 }  // namespace q5

@@ -33,14 +33,8 @@ void EncodeTextSections(CodeplugImage& image,
                         std::array<std::uint16_t, kSectionCount>& sectionStarts,
                         TextSettings& texts);
 
-// The document forms: Document is the Codeplug, whose working settings hold the texts.
-template <class Document>
-int DecodeTextSections(Document& codeplug) {
-    return DecodeTextSections(codeplug.image, codeplug.sectionStarts, codeplug.settings.texts);
-}
-template <class Document>
-void EncodeTextSections(Document& codeplug) {
-    EncodeTextSections(codeplug.image, codeplug.sectionStarts, codeplug.settings.texts);
-}
+// The same for the codeplug document, whose working settings hold the texts.
+int DecodeTextSections(Codeplug& codeplug);
+void EncodeTextSections(Codeplug& codeplug);
 
 }  // namespace q5
