@@ -35,6 +35,16 @@ TEST(LanguageTemplate, OnlyGermanCharacterSetGetsTheGermanTemplate) {
     EXPECT_NE(Applied(0).WordLE(2558), Applied(1).WordLE(2558));
 }
 
+TEST(LanguageTemplate, DocumentFormFollowsTheWorkingCharacterSet) {
+    Codeplug codeplug;
+    codeplug.settings.texts.cpbDis_Character_set = 1;
+    ApplyLanguageTemplate(codeplug);
+    EXPECT_EQ(codeplug.image.Byte(2325), 0x7F);
+    codeplug.settings.texts.cpbDis_Character_set = 2;
+    ApplyLanguageTemplate(codeplug);
+    EXPECT_EQ(codeplug.image.Byte(2325), 0x5B);
+}
+
 TEST(LanguageTemplate, WritesOnlyItsTwoAreas) {
     const CodeplugImage image = Applied(1);
     for (std::size_t at = 0; at < kImageSize; ++at) {
