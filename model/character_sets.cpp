@@ -24,18 +24,16 @@ constexpr CharPair kFrenchPairs[] = {
     {u'ô', 0x5F}, {u'é', 0x7B}, {u'ù', 0x7C}, {u'è', 0x7D}, {u'û', 0x7E},
 };
 
-// The pair table of each "Prompt Character Set" position. The conversion numbers its tables as
-// the "International Prompt" country codes do (1 German, 2 Dutch, 3 Italian, 4 French, 5 Spanish;
-// Dutch and Spanish have no pairs) and is given the list position: 1 "German" uses the German
-// pairs, 3 "French" the Italian ones and 4 "Spanish" the French ones; 0 "US", 2 "Italian" and
-// 5..7 convert nothing. Only "German" has a pager template of its own.
+// The pair table of each "Prompt Character Set" position, chosen by the list's own labels:
+// 1 "German", 2 "Italian" and 3 "French" use their national pairs; 0 "US", 4 "Spanish" (which has
+// no pairs) and 5..7 convert nothing. Only "German" has a pager template of its own.
 std::span<const CharPair> PairsFor(int characterSet) {
     switch (characterSet) {
         case 1:
             return kGermanPairs;
-        case 3:
+        case 2:
             return kItalianPairs;
-        case 4:
+        case 3:
             return kFrenchPairs;
         default:
             return {};
