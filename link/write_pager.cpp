@@ -1,10 +1,12 @@
 #include "write_pager.h"
 
-#include <cctype>
+#include <algorithm>
 
 #include "encode_all.h"
 #include "exchange.h"
+#include "frequency.h"
 #include "status_codes.h"
+#include "synthesizer.h"
 
 namespace q5 {
 
@@ -28,52 +30,35 @@ int CheckWindowIdent(const LinkContext& context, const CodeplugIdentity& windowI
 }
 
 std::optional<std::int64_t> FrequencyTextToHz(const std::string& text, char decimalSeparator) {
-    std::size_t first = 0;
-    std::size_t end = text.size();
-    while (first < end && text[first] == ' ') ++first;
-    while (end > first && text[end - 1] == ' ') --end;
-    if (first == end) return std::nullopt;
+    std::string decimal = text;
+    std::replace(decimal.begin(), decimal.end(), decimalSeparator, '.');
+    return ParseFrequency(decimal, '.');
+}
 
-    std::int64_t whole = 0;
-    std::int64_t micro = 0;  // the first six fraction digits
-    bool roundUp = false;    // a non-zero digit beyond the sixth
-    bool separator = false;
-    int fractionDigits = 0;
-    int digits = 0;
-    for (std::size_t i = first; i < end; ++i) {
-        const char c = text[i];
-        if ((c == decimalSeparator || c == '.') && !separator) {
-            separator = true;
-            continue;
-        }
-        if (std::isdigit(static_cast<unsigned char>(c)) == 0) return std::nullopt;
-        ++digits;
-        const int digit = c - '0';
-        if (!separator) {
-            if (whole > 100000) return std::nullopt;  // far beyond any pager band
-            whole = whole * 10 + digit;
-        } else if (fractionDigits < 6) {
-            micro = micro * 10 + digit;
-            ++fractionDigits;
-        } else if (digit != 0) {
-            roundUp = true;
-        }
-    }
-    if (digits == 0) return std::nullopt;
-    for (; fractionDigits < 6; ++fractionDigits) micro *= 10;
-    return whole * 1000000 + micro + (roundUp ? 1 : 0);
+WriteRequest MakeWriteRequest(const Codeplug& codeplug, const CodeplugIdentity& windowIdent) {
+    const BlockASettings& settings = codeplug.settings.blockA;
+    WriteRequest request;
+    request.windowIdent = windowIdent;
+    request.primaryFrequency = FormatFrequency(settings.frequency, '.');
+    request.secondaryFrequency = FormatFrequency(settings.frequency2, '.');
+    request.dualFrequency = settings.cpbPsd_Support_FreqCnt == 1;
+    return request;
 }
 
 namespace {
 
-int SynthesizeFrequencies(const LinkContext& context, const WriteRequest& request) {
-    if (!request.synthesize) return 0;
+int SynthesizeFrequencies(LinkContext& context, const WriteRequest& request) {
+    const auto synthesize = [&](std::int64_t hz, bool primary) {
+        if (request.synthesize) return request.synthesize(hz, primary);
+        return SynthesizeFrequency(context.codeplug, hz,
+                                   primary ? FrequencySlot::Primary : FrequencySlot::Secondary);
+    };
     const char separator = context.state.decimalSeparator;
     const auto primary = FrequencyTextToHz(request.primaryFrequency, separator);
-    int r = primary ? request.synthesize(*primary, true) : 0;
+    int r = primary ? synthesize(*primary, true) : 0;
     if (r == kOk && request.dualFrequency) {
         const auto secondary = FrequencyTextToHz(request.secondaryFrequency, separator);
-        r = secondary ? request.synthesize(*secondary, false) : 0;
+        r = secondary ? synthesize(*secondary, false) : 0;
     }
     return r;
 }

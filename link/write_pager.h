@@ -22,15 +22,20 @@ struct WriteRequest {
     std::string secondaryFrequency;
     bool dualFrequency = false;
     // Computes the synthesizer counters of a frequency (primary or secondary) into the codeplug
-    // for the encoder: 1 when the frequency can be synthesized, else 0.
+    // for the encoder: 1 when the frequency can be synthesized, else 0. Empty: the model's
+    // SynthesizeFrequency.
     std::function<int(std::int64_t hz, bool primary)> synthesize;
 };
+
+// A request for the codeplug as its working settings stand (the command line's write): the
+// frequency texts and "Dual Freq" from the settings, the window identification given.
+WriteRequest MakeWriteRequest(const Codeplug& codeplug, const CodeplugIdentity& windowIdent);
 
 // Compares the pager of the verify pass with the codeplug window: 1, -76, -8 or -78.
 int CheckWindowIdent(const LinkContext& context, const CodeplugIdentity& windowIdent);
 
-// The frequency text in whole Hz: the decimal MHz value times 1,000,000, rounded up; computed on
-// the digits so that no binary rounding can add a hertz. Empty when the text is not a number.
+// The frequency text in whole Hz: the user's decimal separator becomes ".", and the decimal MHz
+// value times 1,000,000 is rounded up. Empty when the text is not a number.
 std::optional<std::int64_t> FrequencyTextToHz(const std::string& text, char decimalSeparator);
 
 // Verifies the pager against the codeplug, synthesizes the frequencies, encodes the codeplug for

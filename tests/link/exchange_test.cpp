@@ -1,0 +1,173 @@
+// One exchange on the wire: its exact bytes and waits, and the write block's confirmation waits.
+#include <gtest/gtest.h>
+
+#include "exchange.h"
+#include "link_frames.h"
+#include "pager_fixture.h"
+#include "status_codes.h"
+
+namespace q5 {
+namespace {
+
+using test::LineEvent;
+using Bytes = std::vector<std::uint8_t>;
+
+class Expected {
+  public:
+    Expected& Send(Bytes bytes) {
+        events.push_back({LineEvent::Sent, std::move(bytes), 0});
+        return *this;
+    }
+    Expected& Frame(const ControlFrame& frame) { return Send({frame.begin(), frame.end()}); }
+    Expected& Receive(Bytes bytes) {
+        events.push_back({LineEvent::Received, std::move(bytes), 0});
+        return *this;
+    }
+    Expected& Wait(std::int64_t ms) {
+        events.push_back({LineEvent::Wait, {}, ms});
+        return *this;
+    }
+    // "ow" with its data and the settle pause.
+    Expected& Announce(Bytes data) {
+        Frame(WriteAnnounceFrame(static_cast<std::uint8_t>(data.size())));
+        return Send(std::move(data)).Wait(kSettleDelay);
+    }
+    // "or", the poll pause and the pager's answer.
+    Expected& Poll(Bytes answer) {
+        Frame(ReadPollFrame(static_cast<std::uint8_t>(answer.size())));
+        return Wait(kPollDelay).Receive(std::move(answer));
+    }
+    std::vector<LineEvent> events;
+};
+
+TEST(Exchange, FirstExchangeOfAReadSendsExactlyTheProtocolsBytes) {
+    test::PagerBench bench(test::BasicPager());
+    bench.state.readingNewCodeplug = true;
+    ASSERT_EQ(bench.line.OpenPort(), 1);
+    LinkContext context = bench.Context();
+
+    ASSERT_EQ(RunExchange(context, LinkCommand::Read, LinkTag::Head), kOk);
+
+    const CodeplugImage& pager = bench.line.memory();
+    const Bytes ident = {pager.Byte(0), pager.Byte(1), pager.Byte(2)};
+    Bytes answer(64, 0);
+    for (int i = 0; i < 6; ++i) answer[5 + i] = static_cast<std::uint8_t>("130509"[i]);
+    answer[63] = 'N';
+
+    Expected expected;
+    expected.Wait(kSettleDelay).Frame(kOpenFrame).Wait(5);
+    expected.Announce({0xAA}).Poll(ident);
+    expected.Announce({0x01, 0x01, 0, 0, 0, 0, 0, 0, 0x08, 0x00}).Poll({'N'});
+    expected.Announce({0xAA}).Poll(ident);
+    expected.Announce({0x42, 0x01, 0x00, 0x04, 0, 0, 0, 0, 0x08, 0x00});
+    expected.Poll(answer).Poll({0xBB});
+    for (int chunk = 0; chunk < 32; ++chunk) {
+        const std::uint8_t* data = pager.bytes().data() + chunk * 64;
+        expected.Poll({data, data + 64}).Poll({ByteSum(data, 64)}).Announce({0xC5});
+    }
+    expected.Wait(kSettleDelay).Frame(kCloseFrame);
+
+    const auto& actual = bench.line.events();
+    ASSERT_EQ(actual.size(), expected.events.size());
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        ASSERT_EQ(actual[i], expected.events[i]) << "event " << i;
+
+    EXPECT_EQ(bench.state.lastStatus, 'N');
+    EXPECT_EQ(bench.state.firmwareVersion, "130509");
+    EXPECT_EQ(bench.host.passwordQuestions, 0);
+    EXPECT_TRUE(bench.host.messages.empty());
+    EXPECT_EQ(bench.host.progress.size(), 32u);
+    EXPECT_EQ(bench.host.progress.back(), 100);
+    EXPECT_TRUE(std::equal(pager.bytes().begin(), pager.bytes().begin() + 2048,
+                           bench.codeplug.image.bytes().begin()));
+}
+
+TEST(Exchange, StatusUStopsOnlyReadCommands) {
+    test::FakePagerConfig config = test::BasicPager();
+    config.commandStatus = 'U';
+    test::PagerBench bench(config);
+    bench.state.lastStatus = 'N';  // the query pass of the procedure is over
+    ASSERT_EQ(bench.line.OpenPort(), 1);
+    LinkContext context = bench.Context();
+    CopyImageForWrite(bench.line.memory(), bench.state.transferBuffer);
+    bench.state.transferBuffer[100] = 0x5A;
+
+    EXPECT_EQ(RunExchange(context, LinkCommand::Write, LinkTag::Head), kOk);
+    EXPECT_FALSE(bench.state.readRefused);
+    EXPECT_EQ(bench.line.memory().Byte(100), 0x5A);
+
+    EXPECT_EQ(RunExchange(context, LinkCommand::Read, LinkTag::Head), kErrReadRefused);
+    EXPECT_TRUE(bench.state.readRefused);
+    EXPECT_EQ(bench.host.messages, std::vector<int>{kErrReadRefused});
+}
+
+// The waits of at least 150 ms inside an exchange of a command on a block.
+std::vector<std::int64_t> LongWaits(test::FakePagerLine& line) {
+    std::vector<std::int64_t> waits;
+    for (const LineEvent& event : line.events())
+        if (event.kind == LineEvent::Wait && event.ms >= 150) waits.push_back(event.ms);
+    return waits;
+}
+
+TEST(Exchange, WrittenBlocksWaitForProgrammingButTheClockDoesNot) {
+    struct Case {
+        LinkCommand command;
+        LinkTag tag;
+        std::vector<std::int64_t> waits;
+    };
+    const Case cases[] = {
+        {LinkCommand::Clock, LinkTag::Clock, {}},
+        {LinkCommand::Write, LinkTag::Head, {300}},
+        {LinkCommand::Write, LinkTag::Body, {4500}},
+    };
+    for (const Case& c : cases) {
+        test::PagerBench bench(test::BasicPager());
+        bench.state.lastStatus = 'N';
+        ASSERT_EQ(bench.line.OpenPort(), 1);
+        LinkContext context = bench.Context();
+        EXPECT_EQ(RunExchange(context, c.command, c.tag), kOk);
+        EXPECT_EQ(LongWaits(bench.line), c.waits) << static_cast<int>(c.tag);
+        // The confirmation is polled right after the wait.
+        if (!c.waits.empty()) {
+            const auto& events = bench.line.events();
+            const auto wait = std::find_if(events.begin(), events.end(), [&](const LineEvent& e) {
+                return e.kind == LineEvent::Wait && e.ms == c.waits[0];
+            });
+            ASSERT_NE(wait, events.end());
+            const ControlFrame poll = ReadPollFrame(1);
+            EXPECT_EQ(wait[1].bytes, Bytes(poll.begin(), poll.end()));
+            EXPECT_EQ(wait[3].bytes, Bytes{kProgrammed});
+        }
+    }
+}
+
+TEST(Exchange, PasswordBytesAreMarkedSecretForTraces) {
+    test::FakePagerConfig config = test::BasicPager();
+    config.commandStatus = 'Y';
+    test::PagerBench bench(config);
+    bench.state.lastStatus = 'Y';
+    bench.state.pagerPassword = config.password;
+    ASSERT_EQ(bench.line.OpenPort(), 1);
+
+    struct Recorder final : LineTrace {
+        void OnBytes(LineDirection, const std::uint8_t* bytes, int count, std::int64_t,
+                     Payload payload) override {
+            if (payload == Payload::Secret)
+                secret.emplace_back(bytes, bytes + count);
+            else
+                plainBytes += count;
+        }
+        std::vector<Bytes> secret;
+        int plainBytes = 0;
+    } recorder;
+    bench.line.SetTrace(&recorder);
+    LinkContext context = bench.Context();
+    EXPECT_EQ(RunExchange(context, LinkCommand::Clock, LinkTag::Clock), kOk);
+    ASSERT_EQ(recorder.secret.size(), 1u);
+    EXPECT_EQ(recorder.secret[0], Bytes(config.password.begin(), config.password.end()));
+    EXPECT_GT(recorder.plainBytes, 0);
+    ASSERT_TRUE(bench.line.clockStamp().has_value());
+}
+
+}  // namespace
+}  // namespace q5
