@@ -141,6 +141,20 @@ TEST(Exchange, WrittenBlocksWaitForProgrammingButTheClockDoesNot) {
     }
 }
 
+TEST(GuideExchange, WritesTheWholeGuideAfterATwelveByteAnswer) {
+    test::PagerBench bench(test::BasicPager());
+    bench.state.lastStatus = 'N';
+    bench.state.guideBuffer.assign(1000, 0x47);  // shorter than the guide: sent padded
+    ASSERT_EQ(bench.line.OpenPort(), 1);
+    LinkContext context = bench.Context();
+    EXPECT_EQ(RunGuideExchange(context, LinkCommand::Write, LinkTag::Guide), kOk);
+    EXPECT_EQ(bench.line.PollsFor(12), 1);
+    EXPECT_EQ(bench.line.guide()[999], 0x47);
+    EXPECT_EQ(bench.line.guide()[1000], 0);
+    EXPECT_EQ(LongWaits(bench.line), std::vector<std::int64_t>{49 * 150});
+    EXPECT_EQ(bench.codeplug.image, CodeplugImage{});  // a guide exchange reads nothing
+}
+
 TEST(Exchange, PasswordBytesAreMarkedSecretForTraces) {
     test::FakePagerConfig config = test::BasicPager();
     config.commandStatus = 'Y';

@@ -33,6 +33,10 @@ int FakePagerLine::PollsFor(int n) const {
 
 std::uint16_t FakePagerLine::WriteBytes(const std::uint8_t* bytes, int count, Payload payload) {
     if (!open_) return 0;
+    if (unplugged_) {
+        now_ += 100 + 100 * count;  // the write time-out
+        return 0;
+    }
     events_.push_back({LineEvent::Sent, {bytes, bytes + count}, 0, payload});
     Trace(LineDirection::Sent, bytes, count, payload);
     for (int i = 0; i < count; ++i) {
@@ -52,6 +56,7 @@ std::uint16_t FakePagerLine::WriteBytes(const std::uint8_t* bytes, int count, Pa
 
 std::uint16_t FakePagerLine::ReadBytes(std::uint8_t* buffer, int count) {
     if (!open_) return 0;
+    if (unplugged_) outgoing_.clear();
     const int n = std::min<int>(count, static_cast<int>(outgoing_.size()));
     std::copy_n(outgoing_.begin(), n, buffer);
     outgoing_.clear();
@@ -85,11 +90,13 @@ void FakePagerLine::OnFrame(const std::uint8_t* frame) {
 
 int FakePagerLine::BlockSize() const {
     if (kind_ == Kind::Clock) return 7;
+    if (kind_ == Kind::Guide) return static_cast<int>(guide_.size());
     return body_ ? 30720 : 2048;
 }
 
 std::uint8_t* FakePagerLine::BlockPointer() {
     if (kind_ == Kind::Clock) return clockBuffer_.data();
+    if (kind_ == Kind::Guide) return guide_.data();
     return config_.memory.bytes().data() + (body_ ? 2560 : 0);
 }
 
@@ -123,14 +130,18 @@ void FakePagerLine::OnData(const std::vector<std::uint8_t>& data) {
         else if (data[1] == 0x01)
             kind_ = Kind::Read;
         else if (data[1] == 0x02)
-            kind_ = Kind::Write;
+            kind_ = data[2] == 0x01 ? Kind::Guide : Kind::Write;
         else
             kind_ = Kind::Clock;
         body_ = data[8] == 0x78;
+        if (kind_ != Kind::Query && config_.unplug == FakePagerConfig::Unplug::AfterCommandRequest)
+            unplugged_ = true;
         return;
     }
-    if (phase_ == Phase::Commanded && answered_ && data.size() == 10)
+    if (phase_ == Phase::Commanded && answered_ && data.size() == 10) {
         passwordOk_ = std::equal(data.begin(), data.end(), config_.password.begin());
+        if (config_.unplug == FakePagerConfig::Unplug::AfterPassword) unplugged_ = true;
+    }
 }
 
 std::vector<std::uint8_t> FakePagerLine::Answer(int n) {
@@ -143,11 +154,11 @@ std::vector<std::uint8_t> FakePagerLine::Answer(int n) {
             if (kind_ == Kind::Query)
                 return n == 1 ? std::vector<std::uint8_t>{config_.queryStatus}
                               : std::vector<std::uint8_t>{};
-            const int answerSize = kind_ == Kind::Clock ? 1 : 64;
+            const int answerSize = kind_ == Kind::Clock ? 1 : kind_ == Kind::Guide ? 12 : 64;
             if (!answered_ && n == answerSize) {
                 answered_ = true;
                 std::vector<std::uint8_t> answer(answerSize, 0);
-                if (answerSize == 64)
+                if (answerSize == 64)  // the firmware version
                     std::copy(config_.firmware.begin(),
                               config_.firmware.begin() +
                                   std::min<std::size_t>(6, config_.firmware.size()),

@@ -23,6 +23,8 @@ struct FakePagerConfig {
     int badChecksumChunk = -1;  // this chunk of a read block always carries a wrong sum
     bool refuseChunks = false;  // written chunks are answered with NAK instead of 6
     int openResult = 1;         // what OpenPort gives
+    // The cable is pulled: after this point nothing can be written or read any more.
+    enum class Unplug { Never, AfterCommandRequest, AfterPassword } unplug = Unplug::Never;
 };
 
 // One thing that happened on the line, in order.
@@ -55,12 +57,13 @@ class FakePagerLine final : public SerialLine {
     const CodeplugImage& memory() const { return config_.memory; }
     const std::optional<std::array<std::uint8_t, 7>>& clockStamp() const { return clock_; }
     int opens() const { return opens_; }
+    const std::vector<std::uint8_t>& guide() const { return guide_; }
     // Number of "or" frames asking for n bytes.
     int PollsFor(int n) const;
 
   private:
     enum class Phase { Idle, Identified, Commanded, ReadTransfer, WriteTransfer };
-    enum class Kind { Query, Read, Write, Clock };
+    enum class Kind { Query, Read, Write, Clock, Guide };
 
     void OnFrame(const std::uint8_t* frame);
     void OnData(const std::vector<std::uint8_t>& data);
@@ -92,6 +95,8 @@ class FakePagerLine final : public SerialLine {
     std::array<std::uint8_t, 7> clockBuffer_{};
     std::optional<std::array<std::uint8_t, 7>> clock_;
     std::vector<int> polls_;
+    bool unplugged_ = false;
+    std::vector<std::uint8_t> guide_ = std::vector<std::uint8_t>(49920, 0);
 };
 
 }  // namespace q5::test

@@ -164,6 +164,22 @@ TEST(ReadPager, SilentPagerIsPolledTwentyTimesThenGivenUp) {
     EXPECT_LT(bench.line.NowMs(), 20 * (15 + 103) + 2000 + 200);
 }
 
+TEST(ReadPager, EndsWhenRequestOrPasswordCanNoLongerBeSent) {
+    using Unplug = FakePagerConfig::Unplug;
+    for (const Unplug unplug : {Unplug::AfterCommandRequest, Unplug::AfterPassword}) {
+        FakePagerConfig config = test::BasicPager();
+        config.unplug = unplug;
+        config.queryStatus = 'Y';
+        config.commandStatus = 'Y';
+        PagerBench bench(config);
+        bench.host.passwordAnswers.push_back("");
+        LinkContext context = bench.Context();
+        EXPECT_EQ(ReadPagerCommand(context), 0);
+        EXPECT_EQ(bench.host.messages, std::vector<int>{0});
+        EXPECT_FALSE(bench.line.IsOpen());
+    }
+}
+
 TEST(ReadPager, PortProblemsEndTheReadBeforeAnyByte) {
     for (const int failure : {kErrNotPagerPort, 0, kErrPortOpen}) {
         FakePagerConfig config = test::BasicPager();

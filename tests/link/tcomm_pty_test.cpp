@@ -137,6 +137,7 @@ TEST_F(TCommOnPty, FarEndClosingEndsReadsWithoutHanging) {
     pty.Close();
     std::uint8_t buffer[8];
     EXPECT_EQ(comm.ReadBytes(buffer, 8), 0);
+    EXPECT_FALSE(comm.IsOpen()) << "a port whose device went away is closed";
     EXPECT_EQ(comm.ReadBytes(buffer, 8), 0);
     EXPECT_EQ(comm.WriteBytes(buffer, 8), 0);
 }
