@@ -410,8 +410,6 @@ void TFrameGeneral::ApplyView(const GeneralValues&, const GeneralView& view) {
     rg_cpfGsc_GSM_Factory->setEnabled(view.gsmFactoryEnabled);
     gb_frequency2->setVisible(view.secondaryVisible);
     gb_frequency->setTitle(frequencyGroupCaptions_[view.secondaryVisible ? 1 : 0]);
-    cb_cpfQel_Channel_Space_Freq1->setEnabled(view.channelSpacingEnabled);
-    cb_cpfQel_Channel_Space_Freq2->setEnabled(view.channelSpacingEnabled);
     gb_sp_info->setVisible(view.spInfoVisible);
     const BandFrequencies& mfg = view.mfg;
     ed_mfg_freq[0]->setText(PageFrequency(FormatFrequency(mfg.low)));
@@ -449,6 +447,10 @@ void TFrameGeneral::TakeSettings(const WorkingSettings& settings) {
 
 void TFrameGeneral::ShowValues() {
     WriteControls(rules_.Shown());
+    // The spacing lists show the pager's own values; only a change of the wide / narrow
+    // support opens them.
+    cb_cpfQel_Channel_Space_Freq1->setEnabled(false);
+    cb_cpfQel_Channel_Space_Freq2->setEnabled(false);
     // The manufacturing groups are never shown to the user.
     gb_mfg1->setVisible(false);
     gb_mfg2->setVisible(false);

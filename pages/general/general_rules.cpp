@@ -129,7 +129,6 @@ GeneralView GeneralRules::Derive(const GeneralValues& c, bool selfProgrammingMen
     view.secondaryVisible = c.frequencyType == 1;
     view.frequencyGroupCaptionLine = view.secondaryVisible ? 6 : 5;
     view.gsmFactoryEnabled = IsGsmType(c.productionType);
-    view.channelSpacingEnabled = c.nwBand == 1;
     view.spInfoVisible = selfProgrammingMenu && c.selfProgrammingProfileFlag;
     view.mfg = ManufacturingFrequencies(c.band);
     return view;

@@ -78,7 +78,6 @@ struct GeneralView {
     bool secondaryVisible = false;
     int frequencyGroupCaptionLine = 5;  // line of "general.l" for gb_frequency
     bool gsmFactoryEnabled = false;
-    bool channelSpacingEnabled = false;
     bool spInfoVisible = false;
     BandFrequencies mfg{};  // the band's low, middle and high frequency
 };

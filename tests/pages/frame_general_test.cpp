@@ -274,6 +274,21 @@ class FrameGeneralTest : public QObject {
         QCOMPARE(Find<QLineEdit>(*frame, "ed_mfg_freq3")->text(), QString("160.9875"));
     }
 
+    void channelSpacingListsOpenOnlyWithWideNarrowChosen() {
+        WorkingSettings s = BandOneSettings();
+        s.blockA.nwBand = 1;
+        auto frame = Shown(s);
+        auto* spacing = Find<QWidget>(*frame, "cb_cpfQel_Channel_Space_Freq1");
+        QVERIFY(!spacing->isEnabled());
+        auto* support = Find<QComboBox>(*frame, "cb_nwBand");
+        support->setCurrentIndex(0);
+        support->setCurrentIndex(1);
+        QVERIFY(spacing->isEnabled());
+        QVERIFY(Find<QWidget>(*frame, "cb_cpfQel_Channel_Space_Freq2")->isEnabled());
+        support->setCurrentIndex(0);
+        QVERIFY(!spacing->isEnabled());
+    }
+
     void pressingAControlShowsItsHelp() {
         auto frame = Shown(BandOneSettings());
         QTest::mousePress(Find<QWidget>(*frame, "lb_codingFormat"), Qt::LeftButton);
