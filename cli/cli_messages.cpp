@@ -11,10 +11,28 @@ std::string MessageText(int code) {
         {-15,
          "The file is not a valid codeplug, or its pager type differs from the codeplugs "
          "already open."},
+        {0, "The pager did not answer."},
+        {-1, "The pager did not answer."},
+        {-2, "The pager refused the password."},
+        {-5, "The pager did not answer or did not give the go-ahead."},
+        {-7, "The pager is busy."},
+        {-8, "The pager refuses to be read."},
+        {-9, "The pager refuses to be programmed."},
+        {-11, "A block could not be transferred: a checksum or acknowledgement was wrong."},
+        {-18, "The pager refused the codeplug's data or its production flags differ."},
+        {-19, "A frequency cannot be synthesized."},
         {-48, "The codeplug's country code is not supported."},
+        {-56, "The codeplug read from the pager has a wrong checksum."},
+        {-68, "The selected port is not the pager's USB port."},
+        {-69, "The port cannot be opened."},
+        {-70, "The port was already open."},
+        {-74, "Cancelled."},
+        {-78, "The pager's identification differs from the codeplug."},
         {-72, "The codeplug was made by a newer program version than this one supports."},
         {-76, "The codeplug's prompt language (country code) is not supported."},
-        {-80, "The codeplug was made by a program version older than this one supports."},
+        {-80,
+         "The codeplug was made by a program version older than this one supports, or the "
+         "pager's firmware is not supported."},
     };
     const auto it = kTexts.find(code);
     return it != kTexts.end() ? it->second : "Operation failed.";

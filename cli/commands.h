@@ -22,4 +22,8 @@ int Usage(const Arguments& args, const char* text);
 
 int RunNew(const Arguments& args);
 
+int RunPorts(const Arguments& args);
+int RunRead(const Arguments& args);
+int RunWrite(const Arguments& args);
+
 }  // namespace q5::cli

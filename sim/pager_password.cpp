@@ -1,14 +1,21 @@
 #include "pager_password.h"
 
 #include <cctype>
+#include <string>
+
+#include "password_scrambler.h"
 
 namespace q5::sim {
 namespace {
 
-// The one step the pager shares with the program: the substitution scrambler. Until the
-// model's scrambler is available the padded text goes on the line as it stands.
+// The one step the pager shares with the program: the substitution scrambler, whose alphabet
+// the pager's firmware must know.
 PasswordBytes Scramble(const PasswordBytes& padded) {
-    return padded;
+    const std::string scrambled = ScramblePassword(std::string(padded.begin(), padded.end()));
+    PasswordBytes bytes{};
+    for (std::size_t i = 0; i < bytes.size() && i < scrambled.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(scrambled[i]);
+    return bytes;
 }
 
 }  // namespace

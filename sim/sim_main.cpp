@@ -11,6 +11,7 @@
 #include "codeplug_file.h"
 #include "factory_default.h"
 #include "pager_engine.h"
+#include "pager_memory.h"
 #include "port_inventory_file.h"
 #include "pseudo_terminal.h"
 #include "serve_loop.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     }
 
     PagerConfig config;
-    config.image = q5::MakeFactoryDefaultImage(q5::PagerIdentity{});
+    config.image = AsPagerHoldsIt(q5::MakeFactoryDefaultImage(q5::PagerIdentity{}));
     if (!options.imagePath.empty() && !LoadImage(options.imagePath, config.image)) return 1;
     config.password = options.password;
     config.firmware = options.firmware;

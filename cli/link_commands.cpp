@@ -1,0 +1,230 @@
+// ports, read and write: the verbs that talk to a pager through the link.
+#include <QCoreApplication>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "cli_messages.h"
+#include "codeplug_file.h"
+#include "commands.h"
+#include "factory_default.h"
+#include "identity.h"
+#include "line_trace_file.h"
+#include "link_procedure.h"
+#include "monotonic_delay.h"
+#include "port_check.h"
+#include "port_inventory.h"
+#include "status_codes.h"
+#include "tcomm.h"
+#include "terminal_link_host.h"
+#include "write_frequencies.h"
+
+namespace q5::cli {
+namespace {
+
+constexpr const char* kPortsUsage =
+    "usage: q5qel-cli ports\n"
+    "Lists the serial ports: device, display name, hardware id and whether it is a pager port.\n";
+
+constexpr const char* kReadUsage =
+    "usage: q5qel-cli read --port DEV -o OUT.cp [--password TEXT | --password-stdin]\n"
+    "                      [--trace FILE]\n"
+    "Reads the pager's codeplug and saves it exactly as read.\n"
+    "  --password TEXT   the pager password (visible to other local users; prefer the prompt\n"
+    "                    or --password-stdin)\n"
+    "  --password-stdin  read the pager password from the first line of standard input\n"
+    "  --trace FILE      write every byte sent and received with a time stamp\n";
+
+constexpr const char* kWriteUsage =
+    "usage: q5qel-cli write --port DEV IN.cp [--password TEXT | --password-stdin]\n"
+    "                       [--trace FILE]\n"
+    "Writes a codeplug file to the pager: verify pass, synthesis, encoding, clock, head, body.\n"
+    "  --password TEXT   the pager password (visible to other local users; prefer the prompt\n"
+    "                    or --password-stdin)\n"
+    "  --password-stdin  read the pager password from the first line of standard input\n"
+    "  --trace FILE      write every byte sent and received with a time stamp\n";
+
+// What read and write share on their command lines.
+struct LinkArguments {
+    std::string port;
+    std::string file;
+    std::optional<std::string> password;
+    std::string tracePath;
+};
+
+bool IsPagerPasswordText(const std::string& text) {
+    if (text.size() > 10) return false;
+    for (const char c : text)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              c == ' '))
+            return false;
+    return true;
+}
+
+// Parses the arguments of read (withOutputOption) or write; false on a usage error.
+bool ParseLinkArguments(const Arguments& args, bool withOutputOption, LinkArguments& parsed) {
+    bool passwordFromStdin = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--port" && hasValue) {
+            parsed.port = args[++i];
+        } else if (a == "-o" && hasValue && withOutputOption) {
+            parsed.file = args[++i];
+        } else if (a == "--password" && hasValue) {
+            parsed.password = args[++i];
+        } else if (a == "--password-stdin") {
+            passwordFromStdin = true;
+        } else if (a == "--trace" && hasValue) {
+            parsed.tracePath = args[++i];
+        } else if (!withOutputOption && !a.starts_with("-") && parsed.file.empty()) {
+            parsed.file = a;
+        } else {
+            return false;
+        }
+    }
+    if (passwordFromStdin) {
+        if (parsed.password) return false;
+        std::string line;
+        std::getline(std::cin, line);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        parsed.password = line;
+    }
+    if (parsed.password && !IsPagerPasswordText(*parsed.password)) {
+        std::fputs("q5qel-cli: a pager password is up to 10 letters, digits or blanks\n", stderr);
+        return false;
+    }
+    return !parsed.port.empty() && !parsed.file.empty();
+}
+
+// One link procedure's surroundings: the Qt application the serial port needs, the port, the
+// trace and the host.
+struct LinkSession {
+    LinkSession(const LinkArguments& args, const char* action) : host(action, args.password) {
+        CalibrateDelay();
+        comm.SetSelectedPortName(PortNameForDevice(args.port));
+    }
+
+    bool StartTrace(const std::string& path) {
+        if (path.empty()) return true;
+        if (!trace.Open(path)) return false;
+        comm.SetTrace(&trace);
+        return true;
+    }
+
+    int argc = 1;
+    char name[10] = "q5qel-cli";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+    TComm comm;
+    LineTraceFile trace;
+    TerminalLinkHost host;
+    LinkState state;
+    OpenCodeplugIdentity openIdentity;
+};
+
+int ReportLinkFailure(int code, const TComm& comm) {
+    std::string detail;
+    if (code == kErrPortOpen && !comm.OpenFailureReason().empty())
+        detail = MessageText(code) + " " + comm.OpenFailureReason();
+    ReportError(code, detail);
+    return kExitFailure;
+}
+
+// The pager's identity as a factory default knows it, from a codeplug's identity bytes.
+PagerIdentity IdentityOfImage(const CodeplugImage& image) {
+    PagerIdentity identity;
+    const std::uint8_t model = image.ModelCode();
+    const std::uint8_t band = image.BandByte();
+    identity.productionType = EffectiveProductionType(model, image.ProductionByte());
+    identity.capacityIndex = CapacityIndex(model);
+    identity.dualFrequency = (model & kDualFrequencyBit) != 0;
+    identity.band = BandIndex(band);
+    identity.wideNarrow = (band & kNarrowBandBit) != 0;
+    identity.countryCode = CountryCode(band);
+    return identity;
+}
+
+// The link moves block A and blocks B to C; the character-set area and the prompt block of a
+// read come from the factory default of the pager's identity.
+void FillAreasTheLinkDoesNotMove(CodeplugImage& image) {
+    const CodeplugImage defaults = MakeFactoryDefaultImage(IdentityOfImage(image));
+    for (std::size_t i = kCharsetAreaStart; i < kCharsetAreaEnd; ++i)
+        image.SetByte(i, defaults.Byte(i));
+    for (std::size_t i = kPromptBlockStart; i < kPromptBlockEnd; ++i)
+        image.SetByte(i, defaults.Byte(i));
+}
+
+}  // namespace
+
+int RunPorts(const Arguments& args) {
+    if (WantsHelp(args) || !args.empty()) return Usage(args, kPortsUsage);
+    int argc = 1;
+    char name[] = "q5qel-cli";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    SystemPortInventory inventory;
+    const auto ports = inventory.Ports();
+    if (!ports) {
+        ReportError(kErrNotPagerPort, "the serial port inventory cannot be read");
+        return kExitFailure;
+    }
+    if (ports->empty()) std::puts("no serial ports found");
+    for (const SerialPortEntry& port : *ports)
+        std::printf("%s\t%s\t%s\t%s\n", port.device.c_str(), port.displayName.c_str(),
+                    port.hardwareId.empty() ? "-" : port.hardwareId.c_str(),
+                    IsPagerHardwareId(port.hardwareId) ? "pager port" : "not a pager port");
+    return kExitOk;
+}
+
+int RunRead(const Arguments& args) {
+    LinkArguments parsed;
+    if (WantsHelp(args) || !ParseLinkArguments(args, true, parsed)) return Usage(args, kReadUsage);
+    LinkSession session(parsed, "reading");
+    if (!session.StartTrace(parsed.tracePath)) {
+        ReportError(0, "cannot write the trace " + parsed.tracePath);
+        return kExitFailure;
+    }
+    Codeplug codeplug;
+    LinkContext context{session.comm, session.host, session.state, codeplug, session.openIdentity};
+    const int r = ReadPagerCommand(context);
+    if (r != kOk) return ReportLinkFailure(r, session.comm);
+    FillAreasTheLinkDoesNotMove(codeplug.image);
+    if (WriteCodeplugImageFile(codeplug.image, parsed.file) != 1) {
+        ReportError(0, "cannot write " + parsed.file);
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int RunWrite(const Arguments& args) {
+    LinkArguments parsed;
+    if (WantsHelp(args) || !ParseLinkArguments(args, false, parsed))
+        return Usage(args, kWriteUsage);
+    LinkSession session(parsed, "writing");
+    Codeplug codeplug;
+    RecordingMessageSink loadMessages;
+    if (LoadCodeplugFile(codeplug, session.openIdentity, parsed.file, loadMessages) != kOk) {
+        if (loadMessages.LastCode() != 0)
+            ReportError(loadMessages.LastCode());
+        else
+            ReportError(0, "cannot read " + parsed.file);
+        return kExitFailure;
+    }
+    if (!session.StartTrace(parsed.tracePath)) {
+        ReportError(0, "cannot write the trace " + parsed.tracePath);
+        return kExitFailure;
+    }
+    WriteRequest request;
+    request.windowIdent = codeplug.fileIdentity.value_or(
+        CodeplugIdentity{codeplug.image.Byte(kFormatByteOffset), codeplug.image.ModelCode(),
+                         codeplug.image.BandByte()});
+    FillWriteFrequencies(codeplug, request);
+    LinkContext context{session.comm, session.host, session.state, codeplug, session.openIdentity};
+    const int r = WritePagerCommand(context, request);
+    if (r != kOk) return ReportLinkFailure(r, session.comm);
+    return kExitOk;
+}
+
+}  // namespace q5::cli
