@@ -1,0 +1,8 @@
+q5_add_gtest(q5_lang_tests
+  SOURCES
+    language_file_text_test.cpp
+    lang_pack_test.cpp
+    code_message_test.cpp
+    msg_file_test.cpp
+  LIBS q5lang)
+add_dependencies(q5_lang_tests q5qel-language-files)
