@@ -4,5 +4,6 @@ q5_add_gtest(q5_lang_tests
     lang_pack_test.cpp
     code_message_test.cpp
     msg_file_test.cpp
-  LIBS q5lang)
-add_dependencies(q5_lang_tests q5qel-language-files)
+    tone_test.cpp
+  LIBS q5lang PkgConfig::FLUIDSYNTH)
+add_dependencies(q5_lang_tests q5qel-language-files q5qel-tones)
