@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace q5 {
+struct Codeplug;
+}
+
 namespace q5::cli {
 
 using Arguments = std::vector<std::string>;
@@ -11,6 +15,10 @@ using Arguments = std::vector<std::string>;
 int RunVerify(const Arguments& args);
 int RunInfo(const Arguments& args);
 int RunResave(const Arguments& args);
+int RunDump(const Arguments& args);
+
+// Loads a file into a fresh codeplug; on failure the error line has been printed.
+bool LoadForCommand(const std::string& path, Codeplug& codeplug);
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;

@@ -8,11 +8,10 @@
 #include "commands.h"
 #include "identity.h"
 #include "status_codes.h"
+#include "synthesizer.h"
 
 namespace q5::cli {
-namespace {
 
-// Loads a file into a fresh codeplug; on failure the error line has been printed.
 bool LoadForCommand(const std::string& path, Codeplug& codeplug) {
     OpenCodeplugIdentity openIdentity;
     StderrMessageSink messages;
@@ -21,6 +20,8 @@ bool LoadForCommand(const std::string& path, Codeplug& codeplug) {
     if (!messages.Reported()) ReportError(0, "cannot read " + path + ": " + std::strerror(errno));
     return false;
 }
+
+namespace {
 
 std::string Hex(unsigned value) {
     char text[8];
@@ -84,6 +85,11 @@ int RunResave(const Arguments& args) {
                      "Loads a codeplug and saves it again as the program's Save As does.\n");
     Codeplug codeplug;
     if (!LoadForCommand(args[0], codeplug)) return kExitFailure;
+    // As Save As does: new counters for the frequencies, and the band's frequencies checked.
+    if (SynthesizeFrequenciesForSave(codeplug) != kOk) {
+        ReportError(kErrFrequency, "a frequency of the codeplug cannot be synthesized");
+        return kExitFailure;
+    }
     if (SaveCodeplugFile(codeplug, args[1]) != kOk) {
         ReportError(0, "cannot write " + args[1]);
         return kExitFailure;

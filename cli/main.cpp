@@ -31,6 +31,7 @@ void PrintUsage(std::FILE* out) {
         "  verify FILE.cp          load and decode a codeplug file\n"
         "  info FILE.cp            identity, model, band and versions of a codeplug\n"
         "  resave IN.cp OUT.cp     load and save again as Save As does\n"
+        "  dump FILE.cp            every working setting as JSON\n"
         "  new OUT.cp [OPTIONS]    write a factory-default codeplug\n"
 #ifdef Q5QEL_CLI_LINK_VERBS
         "  ports                   list the serial ports and which are pager ports\n"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         {"verify", RunVerify},
         {"info", RunInfo},
         {"resave", RunResave},
+        {"dump", RunDump},
         {"new", RunNew},
 #ifdef Q5QEL_CLI_LINK_VERBS
         {"ports", RunPorts},

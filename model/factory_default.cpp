@@ -1,6 +1,15 @@
 #include "factory_default.h"
 
+#include "block_a_codec.h"
 #include "block_versions.h"
+#include "code_codec.h"
+#include "codeplug.h"
+#include "encode_all.h"
+#include "frequency.h"
+#include "language_template.h"
+#include "password_keys.h"
+#include "status_codes.h"
+#include "synthesizer.h"
 
 namespace q5 {
 namespace {
@@ -18,9 +27,14 @@ constexpr DirectoryEntry kDefaultDirectories[] = {
     {2548, 39424, 0},    {2552, 65280, 256},
 };
 
-}  // namespace
+constexpr const char* kDefaultCapcode = "1000";
+constexpr std::uint32_t kDefaultFolders = 0x0000000F;  // folders 1..4
+constexpr std::uint8_t kNoLeadingCode = 0x80;          // both bytes: the folder has none
+constexpr const char* kDefaultOwnerKeys = "UDLR";
+constexpr std::uint8_t kClampedMinimum = 19;  // bytes that decode as at least 19
 
-CodeplugImage MakeFactoryDefaultImage(const PagerIdentity& identity) {
+// The identity bytes, directories and version words that the encoders build on.
+CodeplugImage IdentityImage(const PagerIdentity& identity) {
     CodeplugImage image;
     const bool family = identity.productionType == 0xA || identity.productionType == 0xC;
     image.SetByte(kFormatByteOffset, 0);
@@ -37,8 +51,76 @@ CodeplugImage MakeFactoryDefaultImage(const PagerIdentity& identity) {
         image.SetWordLE(entry.offset + 2, entry.size);
     }
     for (const BlockLayout& block : kAllBlocks) image.SetWordBE(block.programWord, kOwnVersionWord);
-    StampVersions(image, false);
     return image;
+}
+
+// Sensible settings for a new pager: one code (functions A..D alphanumeric in folder 1), one
+// profile listening to it, the first folders enabled, OTA programming off, no passwords.
+void FillDefaults(WorkingSettings& s, const PagerIdentity& identity) {
+    BlockASettings& a = s.blockA;
+    a.cpbPsd_Support_FreqCnt = identity.dualFrequency ? 1 : 0;
+    a.freqBand = static_cast<ListIndex>(identity.band);
+    a.cpbQel_Pll_Ic_Type = 1;
+    a.frequency = ManufacturingFrequencies(identity.band).middle;
+    a.frequency2 = identity.dualFrequency ? a.frequency : 0;
+    a.codingFormat = 1;  // POCSAG 1200
+    a.cpwPsd_Rc_Addr_Drop_PatchNum_Index = kRcDropPatchDefaultPosition;
+    a.cpb_Production_Type = static_cast<ListIndex>(ProductionTypePosition(identity.productionType));
+    a.cpfFma_Rf_Programming_Disabled = 0;
+    SetSlotText(a.cpbPsd_Fma_Rmm_Eot_Char, "00");
+
+    CodeSettings& c = s.codes;
+    c.FunctionType.fill('X');
+    SetSlotText(c.CodeText[0], kDefaultCapcode);
+    c.CodeAttribute[0] = kCapcodeF1;
+    for (int f = 0; f < 4; ++f) c.FunctionType[f] = 'A';
+
+    BlockBSettings& b = s.blockB;
+    b.cplPsd_Folder_Enable = kDefaultFolders;
+    b.cpbPsd_Dynamic_Folder_Leadcode.fill(kNoLeadingCode);
+    b.reminderAlertValue = kClampedMinimum;
+    b.byte3993 = kClampedMinimum;
+    b.byte6296 = kClampedMinimum;
+    b.byte6302 = kClampedMinimum;
+    b.byte6303 = kClampedMinimum;
+    b.cpfMpc_Alert_Volume = 2;
+    b.cpbPsd_Out_Of_Range_Time = 4;
+    b.cpbFma_Max_Msgs_In_Folder = 3;
+    b.cpbMpc_Alert_Duration = 1;
+    b.cpbUif_Out_Of_Range_Timeout = 3;
+    b.cpbDis_Optimal_Contrast = 4;
+    b.cpbBlc_Normal_Backlight_Duty = 0;
+    b.cpbUif_Saved_Window_Timeout = 0;
+    b.cpbUif_Toolbar_Prompt_Timeout = 1;
+    b.menuOptionFlags.fill(1);
+    SetSlotText(b.otaPassword, "0000000000");
+    SetSlotText(b.cpbDlc_Password, "          ");
+    b.ownerPasswordKeyCount = 4;
+    b.cpwPfc_Rd_Msg_Ower_Pswd = static_cast<std::uint16_t>(PackPasswordKeys(kDefaultOwnerKeys));
+    b.cplPsd_Profile_Enable = 1;
+    b.ProfileActive[0] = 2;
+    b.ProfileValidSources[0][0] = 0x0F;  // code 1, functions A..D
+}
+
+}  // namespace
+
+CodeplugImage MakeFactoryDefaultImage(const PagerIdentity& identity) {
+    Codeplug codeplug;
+    codeplug.image = IdentityImage(identity);
+    if (LoadFieldOffsets(codeplug, codeplug.image.ModelCode()) != kOk) {
+        // Not a pager this program supports: identity and stamps only, for the caller to refuse.
+        StampVersions(codeplug.image, false);
+        return codeplug.image;
+    }
+    LoadSectionPointers(codeplug);
+    FillDefaults(codeplug.settings, identity);
+    SynthesizeFrequency(codeplug, codeplug.settings.blockA.frequency, FrequencySlot::Primary);
+    if (identity.dualFrequency)
+        SynthesizeFrequency(codeplug, codeplug.settings.blockA.frequency2,
+                            FrequencySlot::Secondary);
+    ApplyLanguageTemplate(codeplug);
+    EncodeAllForFile(codeplug);
+    return codeplug.image;
 }
 
 }  // namespace q5

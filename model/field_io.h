@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "codeplug_image.h"
 #include "field_offset_table.h"
@@ -19,6 +20,13 @@ namespace q5 {
 // Working text slot: the bytes a codec writes, plus room for the terminating zero in memory.
 template <std::size_t N>
 using TextSlot = std::array<char, N>;
+
+// Replaces a slot's text: at most N - 1 bytes, the rest of the slot zero.
+template <std::size_t N>
+void SetSlotText(TextSlot<N>& slot, std::string_view text) {
+    slot.fill(0);
+    std::copy_n(text.begin(), std::min(text.size(), N - 1), slot.begin());
+}
 
 namespace field_io_detail {
 inline std::uint8_t Mask(int width) {

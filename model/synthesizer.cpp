@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "field_index.h"
+#include "frequency.h"
+#include "status_codes.h"
 
 namespace q5 {
 namespace {
@@ -193,6 +195,19 @@ int SynthesizeFrequency(Codeplug& codeplug, std::int64_t hz, FrequencySlot which
 int CheckFrequencySynthesizable(const Codeplug& codeplug, std::int64_t hz) {
     const BlockASettings& a = codeplug.settings.blockA;
     return ComputeSynthesis(hz, a.freqBand, a.cpbQel_Pll_Ic_Type == 1) ? 1 : 0;
+}
+
+int SynthesizeFrequenciesForSave(Codeplug& codeplug) {
+    const BlockASettings& a = codeplug.settings.blockA;
+    if (SynthesizeFrequency(codeplug, a.frequency, FrequencySlot::Primary) != 1)
+        return kErrFrequency;
+    if (a.cpbPsd_Support_FreqCnt == 1 &&
+        SynthesizeFrequency(codeplug, a.frequency2, FrequencySlot::Secondary) != 1)
+        return kErrFrequency;
+    const BandFrequencies& mfg = ManufacturingFrequencies(a.freqBand);
+    for (std::int64_t hz : {mfg.low, mfg.middle, mfg.high})
+        if (CheckFrequencySynthesizable(codeplug, hz) != 1) return kErrFrequency;
+    return kOk;
 }
 
 void EncodeFrequencies(Codeplug& codeplug) {

@@ -40,6 +40,11 @@ int SynthesizeFrequency(Codeplug& codeplug, std::int64_t hz, FrequencySlot which
 // Never touches the counters (used for the band's manufacturing frequencies).
 int CheckFrequencySynthesizable(const Codeplug& codeplug, std::int64_t hz);
 
+// The frequency check before a file save: synthesizes the primary frequency and, with "Dual
+// Freq", the secondary one from the working values, and checks (without touching any counters)
+// the band's three manufacturing frequencies. 1, or -19 when one cannot be synthesized.
+int SynthesizeFrequenciesForSave(Codeplug& codeplug);
+
 // Writes the primary counter words and, with "Dual Freq", the secondary ones.
 void EncodeFrequencies(Codeplug& codeplug);
 
