@@ -9,6 +9,10 @@ int RunLinkProcedure(LinkContext& context, const std::function<int(LinkContext&)
     context.host.SetProcedureRunning(true);
     context.state.lastStatus = 0;
     context.state.passwordEntered = false;
+    // A password question cancelled in an earlier procedure must not end this one: the query
+    // pass of a pager that wants no password would otherwise finish with -74.
+    context.state.passwordDialogShown = false;
+    context.state.passwordCancelled = false;
     context.state.decimalSeparator = context.host.DecimalSeparator();
     const int r = procedure(context);
     context.host.SetProcedureRunning(false);

@@ -152,6 +152,21 @@ TEST(ReadPager, AsksForThePasswordOnceAndSendsItScrambled) {
     EXPECT_EQ(secretSends, 2);
 }
 
+TEST(ReadPager, ACancelledPasswordDoesNotBlockTheNextRead) {
+    FakePagerConfig config = test::BasicPager();
+    config.queryStatus = 'Y';
+    config.commandStatus = 'Y';
+    PagerBench bench(config);
+    bench.host.passwordAnswers.push_back(std::nullopt);
+    LinkContext context = bench.Context();
+    ASSERT_EQ(ReadPagerCommand(context), kCancelled);
+
+    bench.line.config().queryStatus = 'N';  // another pager, without a password
+    bench.line.config().commandStatus = 'N';
+    EXPECT_EQ(ReadPagerCommand(context), kOk);
+    EXPECT_EQ(bench.host.passwordQuestions, 1);
+}
+
 TEST(ReadPager, SilentPagerIsPolledTwentyTimesThenGivenUp) {
     FakePagerConfig config = test::BasicPager();
     config.silent = true;
