@@ -88,10 +88,13 @@ void Report(const char* what, const ChildRun& run, const q5::bench::ProtocolMini
     const double floor = minimum.Seconds();
     std::printf(
         "%-5s exit %d  wall %7.3f s  protocol minimum %7.3f s (waits %.3f s + %lld bytes)  "
-        "ratio %.3f (goal <= 1.05)  CPU %.3f s = %.2f %% of wall (goal <= 5 %%)\n",
+        "ratio %.3f (goal <= 1.05; over the waits alone %.3f)  CPU %.3f s = %.2f %% of wall "
+        "(goal <= 5 %%)\n",
         what, run.exitCode, run.wallSeconds, floor, minimum.waitMs / 1000.0,
-        static_cast<long long>(minimum.bytes), run.wallSeconds / floor, run.cpuSeconds,
+        static_cast<long long>(minimum.bytes), run.wallSeconds / floor,
+        run.wallSeconds * 1000.0 / minimum.waitMs, run.cpuSeconds,
         100.0 * run.cpuSeconds / run.wallSeconds);
+    std::fflush(stdout);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // q5qel-cli read and write against q5qel-sim, each a separate process on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -165,19 +167,66 @@ TEST_F(LinkEndToEnd, ProtectedPagerTakesTheRightPasswordAndNeverShowsIt) {
     EXPECT_TRUE(pager.Stop());
 }
 
-TEST_F(LinkEndToEnd, ProtectedPagerRefusesAWrongPassword) {
+TEST_F(LinkEndToEnd, ProtectedPagerRefusesAWrongPasswordEachTimeThePortIsOpened) {
     SimulatedPager pager(dir_, {"--password", "SECRET7"});
     ASSERT_TRUE(pager.Started());
-    const CliRun run =
-        RunCli({"read", "--port", pager.Device(), "-o", Path("read.cp"), "--password", "SECRET8"},
-               pager.InventoryPath());
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.startsWith("error -2:")) << run.err.toStdString();
-    EXPECT_FALSE(run.err.contains("SECRET"));
+    for (int run = 0; run < 2; ++run) {  // the pager keeps serving after the port was closed
+        const CliRun result = RunCli(
+            {"read", "--port", pager.Device(), "-o", Path("read.cp"), "--password", "SECRET8"},
+            pager.InventoryPath());
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.startsWith("error -2:")) << result.err.toStdString();
+        EXPECT_FALSE(result.err.contains("SECRET"));
+    }
     EXPECT_FALSE(QFile::exists(Path("read.cp")));
     EXPECT_TRUE(pager.Stop());
 }
+
+struct FaultCase {
+    const char* name;
+    QStringList simOptions;
+    const char* verb;
+    const char* error;  // the start of the line the command ends with
+    QStringList cliOptions = {};
+    void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PagerFaultEndToEnd : public LinkEndToEnd, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(PagerFaultEndToEnd, EndsWithTheFaultsCode) {
+    const FaultCase& c = GetParam();
+    const QString served = WriteImage("served.cp", TestPagerImage());
+    SimulatedPager pager(dir_, QStringList{"--image", served} + c.simOptions);
+    ASSERT_TRUE(pager.Started());
+    const QString verb = c.verb;
+    const QStringList args = verb == "read"
+                                 ? QStringList{"read", "--port", pager.Device(), "-o", Path("r.cp")}
+                                 : QStringList{"write", "--port", pager.Device(), served};
+    const CliRun run = RunCli(args + c.cliOptions, pager.InventoryPath(), {}, 120'000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(c.error)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("r.cp")));
+    EXPECT_TRUE(pager.Stop());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PagerFaultEndToEnd,
+    ::testing::Values(
+        FaultCase{"badChunkChecksum", {"--fault", "bad-checksum"}, "read", "error -11:"},
+        FaultCase{"refusedChunk", {"--fault", "refuse-chunk"}, "write", "error -11:"},
+        FaultCase{"wrongPasswordFault",
+                  {"--fault", "wrong-password"},
+                  "read",
+                  "error -2:",
+                  {"--password", "ANY"}},
+        FaultCase{"passwordAskedWithoutATerminal", {"--password", "SECRET7"}, "read", "error -74:"},
+        FaultCase{"readRefused", {"--status", "U"}, "read", "error -8:"},
+        FaultCase{"busy", {"--status", "B"}, "read", "error -7:"},
+        FaultCase{"disabled", {"--status", "D"}, "write", "error -9:"},
+        FaultCase{"otherFirmware", {"--firmware", "130508"}, "write", "error -80:"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace q5::e2e

@@ -1,5 +1,7 @@
 #include "process_harness.h"
 
+#include <unistd.h>
+
 #include <QProcessEnvironment>
 
 namespace q5::e2e {
@@ -40,6 +42,8 @@ CliRun RunCli(const QStringList& args, const QString& inventory, const QByteArra
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("Q5QEL_PORT_INVENTORY", inventory);
     cli.setProcessEnvironment(env);
+    // Without a controlling terminal a password question cannot wait for a keyboard.
+    cli.setChildProcessModifier([] { setsid(); });
     cli.start(BinaryPath("q5qel-cli"), args);
     cli.write(input);
     cli.closeWriteChannel();

@@ -1,6 +1,8 @@
 // How the pager takes its input apart: frames, announced data, stray bytes and pauses.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "pager_engine.h"
 #include "pc_script.h"
 #include "sim_fixture.h"
@@ -34,6 +36,9 @@ struct BadInputCase {
     const char* name;
     Bytes input;
 };
+void PrintTo(const BadInputCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PagerBadInput : public ::testing::TestWithParam<BadInputCase> {};
 

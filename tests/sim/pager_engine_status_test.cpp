@@ -1,6 +1,8 @@
 // The pager's status byte and password: what it reports and when it gives the go-ahead.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 
 #include "pager_engine.h"
@@ -52,6 +54,9 @@ struct PasswordCase {
     std::string typed;
     bool accepted;
 };
+void PrintTo(const PasswordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PagerPassword : public ::testing::TestWithParam<PasswordCase> {};
 

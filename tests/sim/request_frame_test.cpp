@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace q5::sim {
@@ -12,6 +14,9 @@ struct FrameCase {
     std::vector<std::uint8_t> frame;
     RequestKind kind;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RequestFrames : public ::testing::TestWithParam<FrameCase> {};
 
