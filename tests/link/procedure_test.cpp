@@ -152,6 +152,19 @@ TEST(ReadPager, AsksForThePasswordOnceAndSendsItScrambled) {
     EXPECT_EQ(secretSends, 2);
 }
 
+TEST(ReadPager, CancellingALatePasswordQuestionSendsNoPassword) {
+    FakePagerConfig config = test::BasicPager();
+    config.commandStatus = 'Y';  // the query said "N"; only the command asks for it
+    PagerBench bench(config);
+    bench.state.pagerPassword = Scrambled("OLD");  // from an earlier pager
+    bench.host.passwordAnswers.push_back(std::nullopt);
+    LinkContext context = bench.Context();
+    EXPECT_EQ(ReadPagerCommand(context), kCancelled);
+    EXPECT_EQ(bench.host.passwordQuestions, 1);
+    EXPECT_TRUE(bench.host.messages.empty());
+    for (const auto& event : bench.line.events()) EXPECT_NE(event.payload, Payload::Secret);
+}
+
 TEST(ReadPager, ACancelledPasswordDoesNotBlockTheNextRead) {
     FakePagerConfig config = test::BasicPager();
     config.queryStatus = 'Y';
