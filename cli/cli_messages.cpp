@@ -3,9 +3,15 @@
 #include <cstdio>
 #include <map>
 
+#include "code_message_decision.h"
+#include "lang_pack.h"
+
 namespace q5::cli {
 
-std::string MessageText(int code) {
+namespace {
+
+// Used only where the message file beside the program is missing or has no text for the code.
+std::string BuiltInMessageText(int code) {
     static const std::map<int, const char*> kTexts = {
         {-4, "The pager's model does not match this codeplug."},
         {-15,
@@ -36,6 +42,18 @@ std::string MessageText(int code) {
     };
     const auto it = kTexts.find(code);
     return it != kTexts.end() ? it->second : "Operation failed.";
+}
+
+}  // namespace
+
+std::string MessageText(int code) {
+    qelLangPack pack;
+    pack.SetLanguage(kLanguageEnglish);
+    if (pack.LoadPage(QStringLiteral("msg.l"))) {
+        const QString text = pack.Text(MessageLineIndex(code)).trimmed();
+        if (!text.isEmpty()) return text.toStdString();
+    }
+    return BuiltInMessageText(code);
 }
 
 int StderrMessageSink::ShowCodeMessage(int code, MessageStyle style) {

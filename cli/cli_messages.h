@@ -6,7 +6,7 @@
 
 namespace q5::cli {
 
-// The English text of a status code.
+// The text of a status code from the English message file beside the program.
 std::string MessageText(int code);
 
 // Prints "error <code>: <message>" on stderr for the first failure reported and remembers it.
