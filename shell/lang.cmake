@@ -16,11 +16,11 @@ target_link_libraries(q5lang PUBLIC Qt6::Core q5model PRIVATE PkgConfig::FLUIDSY
 target_compile_definitions(q5lang PRIVATE
   Q5QEL_INSTALLED_DATA_PATH="${CMAKE_INSTALL_PREFIX}/${Q5QEL_INSTALL_DATA_DIR}")
 
-# The widget side of the shell.
+# The message box on screen.
 if(TARGET Qt6::Widgets)
-  add_library(q5shell STATIC
+  add_library(q5messagebox STATIC
     widget_message_box_presenter.cpp
   )
-  target_include_directories(q5shell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(q5shell PUBLIC q5lang Qt6::Widgets)
+  target_include_directories(q5messagebox PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(q5messagebox PUBLIC q5lang Qt6::Widgets)
 endif()
