@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "caption_lines.h"
+#include "lang_pack.h"
 
 namespace {
 
@@ -171,12 +174,9 @@ TEST(LanguageFileReader, HelpLinesSplitIntoTitleAndText) {
 
 // ---- the English files ----
 
-// The message file is read by status code; its own test checks it.
 TEST(EnglishLanguageFiles, NoPageFileIsMissing) {
-    for (const q5::PageFileLines& page : q5::kPageFiles) {
-        if (page.lines.empty()) continue;
+    for (const q5::PageFileLines& page : q5::kPageFiles)
         EXPECT_TRUE(fs::is_regular_file(kEnglishDir / page.file)) << page.file;
-    }
 }
 
 TEST(EnglishLanguageFiles, EveryLineAWindowReadsHasItsText) {
@@ -201,6 +201,37 @@ TEST(EnglishLanguageFiles, EveryKeyCarriesItsLineNumber) {
         for (size_t n = 0; n < lines.size(); ++n)
             EXPECT_EQ(KeyNumber(KeyOf(lines[n])), static_cast<int>(n))
                 << page.file << " line " << n << ": " << Narrow(lines[n]);
+    }
+}
+
+// The program's own language pack finds all files and reads them exactly as the reader above.
+TEST(EnglishLanguageFiles, TheLanguagePackReadsTheSameTexts) {
+    q5::qelLangPack pack;
+    pack.SetBaseFolders({QString::fromStdString(kLangDir.parent_path().string())});
+    ASSERT_TRUE(pack.CheckLanguageFiles(q5::kLanguageEnglish));
+    pack.SetLanguage(q5::kLanguageEnglish);
+
+    for (const q5::PageFileLines& page : q5::kPageFiles) {
+        std::vector<std::u32string> lines;
+        ASSERT_TRUE(ReadLines(kEnglishDir / page.file, lines)) << page.file;
+        ASSERT_TRUE(pack.LoadPage(QString::fromUtf8(page.file.data(), page.file.size())));
+        EXPECT_EQ(pack.PageLineCount(), static_cast<int>(lines.size())) << page.file;
+        for (size_t n = 0; n < lines.size(); ++n)
+            EXPECT_EQ(pack.Text(static_cast<int>(n)).toStdU32String(), PageText(lines[n]))
+                << page.file << " line " << n;
+    }
+    for (const q5::HelpFileEntries& help : q5::kHelpFiles) {
+        std::vector<std::u32string> lines;
+        ASSERT_TRUE(ReadLines(kEnglishHelpDir / help.file, lines)) << help.file;
+        ASSERT_TRUE(pack.LoadHelp(QString::fromUtf8(help.file.data(), help.file.size()),
+                                  q5::kLanguageEnglish));
+        for (size_t n = 0; n < lines.size(); ++n) {
+            const HelpEntry expected = ParseHelpLine(lines[n]);
+            EXPECT_EQ(pack.HelpTitle(static_cast<int>(n)).toStdU32String(), expected.title)
+                << help.file << " line " << n;
+            EXPECT_EQ(pack.HelpText(static_cast<int>(n)).toStdU32String(), expected.text)
+                << help.file << " line " << n;
+        }
     }
 }
 
