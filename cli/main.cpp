@@ -33,11 +33,9 @@ void PrintUsage(std::FILE* out) {
         "  resave IN.cp OUT.cp     load and save again as Save As does\n"
         "  dump FILE.cp            every working setting as JSON\n"
         "  new OUT.cp [OPTIONS]    write a factory-default codeplug\n"
-#ifdef Q5QEL_CLI_LINK_VERBS
         "  ports                   list the serial ports and which are pager ports\n"
         "  read --port DEV -o OUT.cp   read the pager's codeplug into a file\n"
         "  write --port DEV IN.cp  write a codeplug file to the pager\n"
-#endif
         "Each verb takes --help. Exit 0 on success, 1 on failure, 2 on a usage error.\n",
         out);
 }
@@ -61,11 +59,9 @@ int main(int argc, char** argv) {
         {"resave", RunResave},
         {"dump", RunDump},
         {"new", RunNew},
-#ifdef Q5QEL_CLI_LINK_VERBS
         {"ports", RunPorts},
         {"read", RunRead},
         {"write", RunWrite},
-#endif
     };
     const auto it = verbs.find(verb);
     if (it == verbs.end()) {
