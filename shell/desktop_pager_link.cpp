@@ -1,0 +1,95 @@
+#include "desktop_pager_link.h"
+
+#include <QCoreApplication>
+
+#include "codeplug.h"
+#include "frequency.h"
+#include "link_context.h"
+#include "link_procedure.h"
+#include "progress_window.h"
+#include "security_dialog.h"
+#include "synthesizer.h"
+
+namespace q5 {
+
+DesktopPagerLink::DesktopPagerLink(const Services& services) : services_(services) {}
+
+void DesktopPagerLink::SetSelectedPortName(const QString& name) {
+    comm_.SetSelectedPortName(name.toStdString());
+}
+
+QString DesktopPagerLink::SelectedPortName() const {
+    return QString::fromStdString(comm_.SelectedPortName());
+}
+
+void DesktopPagerLink::ClosePort() {
+    comm_.ClosePort();
+}
+
+std::optional<std::vector<SerialPortEntry>> DesktopPagerLink::Inventory() {
+    return inventory_.Ports();
+}
+
+int DesktopPagerLink::Read(ProgressWindow& progress) {
+    progress_ = &progress;
+    LinkContext context{comm_, *this, state_, services_.codeplug, services_.openIdentity};
+    const int result = ReadPagerCommand(context);
+    progress_ = nullptr;
+    return result;
+}
+
+std::optional<CodeplugIdentity> DesktopPagerLink::LastReadIdentity() const {
+    const PagerIdent& ident = state_.lastReadIdent;
+    if (ident.formatByte < 0 || ident.bandByte < 0) return std::nullopt;
+    return CodeplugIdentity{static_cast<std::uint8_t>(ident.formatByte),
+                            static_cast<std::uint8_t>(ident.modelCode),
+                            static_cast<std::uint8_t>(ident.bandByte)};
+}
+
+int DesktopPagerLink::Write(ProgressWindow& progress,
+                            const std::optional<CodeplugIdentity>& windowIdentity) {
+    Codeplug& codeplug = services_.codeplug;
+    const BlockASettings& a = codeplug.settings.blockA;
+    WriteRequest request;
+    request.windowIdent = windowIdentity.value_or(
+        CodeplugIdentity{codeplug.image.Byte(kFormatByteOffset), codeplug.image.ModelCode(),
+                         codeplug.image.BandByte()});
+    request.primaryFrequency = FormatFrequency(a.frequency, state_.decimalSeparator);
+    request.secondaryFrequency = FormatFrequency(a.frequency2, state_.decimalSeparator);
+    request.dualFrequency = a.cpbPsd_Support_FreqCnt == 1;
+    request.synthesize = [&codeplug](std::int64_t hz, bool primary) {
+        return SynthesizeFrequency(codeplug, hz,
+                                   primary ? FrequencySlot::Primary : FrequencySlot::Secondary);
+    };
+    progress_ = &progress;
+    LinkContext context{comm_, *this, state_, codeplug, services_.openIdentity};
+    const int result = WritePagerCommand(context, request);
+    progress_ = nullptr;
+    return result;
+}
+
+void DesktopPagerLink::ProcessEvents() {
+    // Repaint and keep the progress bar moving; input goes nowhere while the window is disabled.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void DesktopPagerLink::ReportProgress(int percent) {
+    if (progress_ != nullptr) progress_->SetPosition(percent);
+}
+
+std::optional<std::string> DesktopPagerLink::AskPagerPassword(bool passwordEdited) {
+    TFmSecurity dialog(services_.langPack, services_.boxes, passwordEdited, mainWindow_);
+    const std::optional<QString> typed = dialog.Ask();
+    if (!dialog.LanguageFilesFound() && mainWindow_) {
+        // Without its language files the program cannot go on.
+        QMetaObject::invokeMethod(mainWindow_, "close", Qt::QueuedConnection);
+    }
+    if (!typed) return std::nullopt;
+    return typed->toStdString();
+}
+
+void DesktopPagerLink::SetProcedureRunning(bool running) {
+    if (mainWindow_) mainWindow_->setEnabled(!running);
+}
+
+}  // namespace q5

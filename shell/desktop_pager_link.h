@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "link_host.h"
+#include "link_state.h"
+#include "pager_link.h"
+#include "port_inventory.h"
+#include "tcomm.h"
+
+namespace q5 {
+
+struct Codeplug;
+class MessageBoxPresenter;
+class qelLangPack;
+
+// The pager on the selected serial port, for the desktop program: runs the link library's read
+// and write commands on TComm and is their host (events, progress bar, password dialog,
+// messages, the main window disabled while a transfer runs).
+class DesktopPagerLink final : public PagerLink, private LinkHost {
+  public:
+    struct Services {
+        Codeplug& codeplug;
+        OpenCodeplugIdentity& openIdentity;
+        CodeMessageSink& messages;
+        qelLangPack& langPack;
+        MessageBoxPresenter& boxes;
+    };
+
+    explicit DesktopPagerLink(const Services& services);
+
+    // The window that is disabled during a transfer and owns the password dialog.
+    void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+
+    void SetSelectedPortName(const QString& name);
+    QString SelectedPortName() const;
+    // The port dialog chose a port: the next procedure opens it afresh.
+    void ClosePort();
+    // The serial ports, for the port dialog.
+    std::optional<std::vector<SerialPortEntry>> Inventory();
+
+    int Read(ProgressWindow& progress) override;
+    std::optional<CodeplugIdentity> LastReadIdentity() const override;
+    int Write(ProgressWindow& progress,
+              const std::optional<CodeplugIdentity>& windowIdentity) override;
+
+  private:
+    // LinkHost
+    void ProcessEvents() override;
+    void ReportProgress(int percent) override;
+    std::optional<std::string> AskPagerPassword(bool passwordEdited) override;
+    CodeMessageSink& Messages() override { return services_.messages; }
+    void SetProcedureRunning(bool running) override;
+
+    Services services_;
+    SystemPortInventory inventory_;
+    TComm comm_;
+    LinkState state_;
+    ProgressWindow* progress_ = nullptr;
+    QPointer<QWidget> mainWindow_;
+};
+
+}  // namespace q5

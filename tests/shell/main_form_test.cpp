@@ -1,0 +1,335 @@
+// The main window's commands: start-up, Open, Save As, the "NONAME" names of read pagers, closing.
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+#include "codeplug.h"
+#include "codeplug_file.h"
+#include "form_codeplug.h"
+#include "lang_pack.h"
+#include "main_form.h"
+#include "pager_link.h"
+#include "recording_code_message_sink.h"
+#include "recording_message_box_presenter.h"
+#include "window_test_support.h"
+
+namespace q5 {
+namespace {
+
+// Stands in for the pager: a read loads a fixture file as the pager's codeplug, or fails with a
+// given code.
+class FixturePagerLink final : public PagerLink {
+  public:
+    FixturePagerLink(Codeplug& codeplug, OpenCodeplugIdentity& identity, CodeMessageSink& sink)
+        : codeplug_(codeplug), identity_(identity), sink_(sink) {}
+    int Read(ProgressWindow&) override {
+        ++reads;
+        if (failWith != 0) return failWith;
+        return LoadCodeplugFile(codeplug_, identity_, file.toStdString(), sink_) == 1 ? 1 : -15;
+    }
+    std::optional<CodeplugIdentity> LastReadIdentity() const override { return std::nullopt; }
+    int Write(ProgressWindow&, const std::optional<CodeplugIdentity>&) override {
+        ++writes;
+        return 1;
+    }
+
+    QString file;
+    int failWith = 0;
+    int reads = 0;
+    int writes = 0;
+
+  private:
+    Codeplug& codeplug_;
+    OpenCodeplugIdentity& identity_;
+    CodeMessageSink& sink_;
+};
+
+}  // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<qelLangPack> lang_;
+    RecordingCodeMessageSink messages_;
+    RecordingMessageBoxPresenter boxes_;
+    test::ScriptedFileChooser chooser_;
+    std::unique_ptr<Codeplug> codeplug_;
+    OpenCodeplugIdentity identity_;
+    PageRegistry pages_;
+    std::unique_ptr<FixturePagerLink> link_;
+    qint64 freeBytes_ = qint64(1) << 30;
+    int frequencyCheck_ = 1;
+    std::unique_ptr<TMainForm> form_;
+    QString fileA_, fileB_;
+
+    TMainForm& MakeForm() {
+        TMainForm::Services services{*lang_,
+                                     messages_,
+                                     boxes_,
+                                     chooser_,
+                                     *codeplug_,
+                                     identity_,
+                                     pages_,
+                                     link_.get(),
+                                     [this](Codeplug&) { return frequencyCheck_; },
+                                     [this](const QString&) { return freeBytes_; },
+                                     {}};
+        form_ = std::make_unique<TMainForm>(services);
+        return *form_;
+    }
+
+    TMainForm& StartedForm() {
+        TMainForm& form = MakeForm();
+        [&] { QVERIFY(form.Start()); }();
+        form.show();
+        return form;
+    }
+
+    QAction* Action(const char* name) {
+        return form_->findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    std::vector<int> Codes() const {
+        std::vector<int> codes;
+        for (const auto& shown : messages_.shown) codes.push_back(shown.code);
+        return codes;
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        QVERIFY(test::CopyLanguageFiles(dir_->path()));
+        lang_ = std::make_unique<qelLangPack>();
+        lang_->SetBaseFolders({dir_->path()});
+        messages_ = {};
+        boxes_ = {};
+        chooser_ = {};
+        codeplug_ = std::make_unique<Codeplug>();
+        identity_.Clear();
+        link_ = std::make_unique<FixturePagerLink>(*codeplug_, identity_, messages_);
+        freeBytes_ = qint64(1) << 30;
+        frequencyCheck_ = 1;
+        fileA_ = test::WriteDefaultCodeplug(dir_->path(), QStringLiteral("a.cp"));
+        fileB_ = test::WriteDefaultCodeplug(dir_->path(), QStringLiteral("b.cp"));
+        QVERIFY(!fileA_.isEmpty() && !fileB_.isEmpty());
+        link_->file = fileA_;
+    }
+
+    void cleanup() {
+        if (form_) {
+            messages_.presetAnswer = kButtonYes;
+            form_.reset();
+        }
+    }
+
+    void startupWithMissingLanguageFileEndsWithoutExitQuestion() {
+        QVERIFY(QFile::remove(QDir(dir_->path()).filePath(QStringLiteral("lang/english/menu.l"))));
+        TMainForm& form = MakeForm();
+        QVERIFY(!form.Start());
+        QCOMPARE(boxes_.shown.size(), std::size_t(1));
+        QCOMPARE(boxes_.shown[0].text, QStringLiteral("Error: Language file not found."));
+        QVERIFY(messages_.shown.empty());  // closing did not ask -60
+        QVERIFY(!form.isVisible());
+    }
+
+    void startupLoadsCaptionsAndCommandStates() {
+        TMainForm& form = StartedForm();
+        QVERIFY(form.windowTitle().endsWith(QStringLiteral(" Version R1.5.4 - 2014/10/15")));
+        QVERIFY(Action("tbOpen")->isEnabled());
+        QVERIFY(Action("mnuOpen")->isEnabled());
+        QVERIFY(!Action("mnuSaveAs")->isEnabled());
+        QVERIFY(!Action("tbSaveAs")->isEnabled());
+        QVERIFY(!Action("mnuWritePager")->isEnabled());
+        QVERIFY(!Action("mnuPowerOnLogo")->isVisible());
+        QVERIFY(!Action("mnuUserGuideTools")->isEnabled());
+        QCOMPARE(Action("mnuReadPager")->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(Action("mnuExit")->shortcut(), QKeySequence(Qt::Key_F10));
+    }
+
+    void exitAsksAndNoKeepsTheProgramRunning() {
+        TMainForm& form = StartedForm();
+        messages_.queuedAnswers = {kButtonNo};
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(Codes(), std::vector<int>{kAskQuit});
+        messages_.queuedAnswers = {kButtonYes};
+        QVERIFY(form.close());
+    }
+
+    void openTwoFilesAndTheSameFileAgain() {
+        TMainForm& form = StartedForm();
+        chooser_.openAnswers = {{fileA_, fileB_, fileA_}};
+        form.Open();
+        QCOMPARE(form.OpenWindowNames(), (QStringList{fileA_, fileB_}));
+        QCOMPARE(form.LeftPanel()->count(), 2);
+        QCOMPARE(form.LeftPanel()->tabText(1), QStringLiteral("b.cp"));
+        QCOMPARE(form.CurrentCodeplugName(), fileB_);
+
+        form.OpenFiles({fileA_});
+        QCOMPARE(form.OpenWindowCount(), 2);
+        QVERIFY(messages_.shown.empty());
+        // Toolbar Open and Read Pager are off after Open; the menu's stay usable.
+        QVERIFY(!Action("tbOpen")->isEnabled());
+        QVERIFY(!Action("tbReadPager")->isEnabled());
+        QVERIFY(Action("mnuOpen")->isEnabled());
+        QVERIFY(Action("mnuReadPager")->isEnabled());
+        QVERIFY(Action("mnuSaveAs")->isEnabled());
+        QVERIFY(form.SubWindow(1)->isMaximized());
+    }
+
+    void saveAsOntoAFileOpenInAnotherWindowIsRefused() {
+        TMainForm& form = StartedForm();
+        form.OpenFiles({fileA_, fileB_});
+        QCOMPARE(form.CurrentCodeplugName(), fileB_);
+        const QByteArray before = [&] {
+            QFile f(fileA_);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        chooser_.saveAnswers = {fileA_};
+        form.SaveAs();
+        QCOMPARE(Codes(), std::vector<int>{kErrFileOpenElsewhere});
+        QFile after(fileA_);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+        QCOMPARE(form.CurrentCodeplugName(), fileB_);
+    }
+
+    void saveAsOntoItsOwnFileAsksFirst() {
+        TMainForm& form = StartedForm();
+        form.OpenFiles({fileA_, fileB_});
+        QVERIFY(QFile::resize(fileB_, 10));  // so that a save is visible
+        chooser_.saveAnswers = {fileB_};
+        messages_.queuedAnswers = {kButtonNo};
+        form.SaveAs();
+        QCOMPARE(Codes(), std::vector<int>{kAskReplaceFile});
+        QCOMPARE(QFileInfo(fileB_).size(), qint64(10));
+
+        chooser_.saveAnswers = {fileB_};
+        messages_.queuedAnswers = {kButtonYes};
+        form.SaveAs();
+        QVERIFY(QFileInfo(fileB_).size() > 10);
+        Codeplug reloaded;
+        OpenCodeplugIdentity identity;
+        RecordingCodeMessageSink sink;
+        QCOMPARE(LoadCodeplugFile(reloaded, identity, fileB_.toStdString(), sink), 1);
+    }
+
+    void saveAsUnderANewNameRenamesTheWindow() {
+        TMainForm& form = StartedForm();
+        form.OpenFiles({fileA_});
+        const QString target = QDir(dir_->path()).filePath(QStringLiteral("copy"));
+        chooser_.saveAnswers = {target};
+        form.SaveAs();
+        const QString saved = target + QStringLiteral(".cp");
+        QVERIFY(QFileInfo::exists(saved));
+        QCOMPARE(form.CurrentCodeplugName(), saved);
+        QCOMPARE(form.OpenWindowNames(), QStringList{saved});
+        QCOMPARE(form.LeftPanel()->tabText(0), QStringLiteral("copy.cp"));
+        QCOMPARE(form.SubWindow(0)->windowTitle(), saved);
+        QCOMPARE(chooser_.lastSuggestion, fileA_);
+    }
+
+    void saveAsStopsBeforeWritingOnEveryRefusal_data() {
+        QTest::addColumn<qint64>("freeBytes");
+        QTest::addColumn<int>("frequencyCheck");
+        QTest::addColumn<int>("expectedCode");
+        QTest::addColumn<int>("dialogsShown");
+        QTest::newRow("less than 200 KB free") << qint64(199 * 1024) << 1 << kErrDiskFull << 1;
+        QTest::newRow("frequency cannot be synthesised") << qint64(1) << 0 << kErrFrequency << 0;
+    }
+    void saveAsStopsBeforeWritingOnEveryRefusal() {
+        QFETCH(qint64, freeBytes);
+        QFETCH(int, frequencyCheck);
+        QFETCH(int, expectedCode);
+        QFETCH(int, dialogsShown);
+        TMainForm& form = StartedForm();
+        form.OpenFiles({fileA_});
+        freeBytes_ = freeBytes;
+        frequencyCheck_ = frequencyCheck;
+        const QString target = QDir(dir_->path()).filePath(QStringLiteral("new.cp"));
+        chooser_.saveAnswers = {target};
+        form.SaveAs();
+        QCOMPARE(Codes(), std::vector<int>{expectedCode});
+        QCOMPARE(chooser_.saveAsked, dialogsShown);
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(form.CurrentCodeplugName(), fileA_);
+    }
+
+    void readPagerNamesAreUniqueAndReuseTheLowestFreeNumber() {
+        TMainForm& form = StartedForm();
+        form.ReadPager();
+        form.ReadPager();
+        form.ReadPager();
+        QCOMPARE(form.OpenWindowNames(), (QStringList{"NONAME1", "NONAME2", "NONAME3"}));
+        form.SubWindow(1)->close();
+        QCOMPARE(form.OpenWindowNames(), (QStringList{"NONAME1", "NONAME3"}));
+        QCOMPARE(form.LeftPanel()->count(), 2);
+        form.ReadPager();
+        QCOMPARE(form.OpenWindowNames(), (QStringList{"NONAME1", "NONAME3", "NONAME2"}));
+
+        while (form.OpenWindowCount() > 0) form.SubWindow(0)->close();
+        QVERIFY(!identity_.IsRecorded());
+        QVERIFY(!Action("mnuSaveAs")->isEnabled());
+        QVERIFY(Action("tbOpen")->isEnabled());
+        form.ReadPager();
+        QCOMPARE(form.OpenWindowNames(), QStringList{"NONAME1"});
+        QVERIFY(messages_.shown.empty());
+    }
+
+    void readPagerFailuresShowTheirCodeExceptCancel_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("not the pager's port") << kErrNotPagerPort << true;
+        QTest::newRow("cancelled at the password") << kCancelled << false;
+    }
+    void readPagerFailuresShowTheirCodeExceptCancel() {
+        QFETCH(int, code);
+        QFETCH(bool, shown);
+        TMainForm& form = StartedForm();
+        link_->failWith = code;
+        form.ReadPager();
+        QCOMPARE(form.OpenWindowCount(), 0);
+        QCOMPARE(Codes(), shown ? std::vector<int>{code} : std::vector<int>{});
+        QVERIFY(form.isEnabled());
+    }
+
+    void writePagerWithNothingOpenShowsNothingToWorkOn() {
+        TMainForm& form = StartedForm();
+        form.WritePager();
+        QCOMPARE(Codes(), std::vector<int>{kErrNothingToWorkOn});
+        QCOMPARE(link_->writes, 0);
+        form.OpenFiles({fileA_});
+        messages_.shown.clear();
+        form.WritePager();
+        QCOMPARE(link_->writes, 1);
+        QCOMPARE(Codes(), std::vector<int>{kInfoWritten});
+    }
+
+    void closingAWindowRemovesItsOwnTab() {
+        TMainForm& form = StartedForm();
+        form.OpenFiles({fileA_, fileB_});
+        // The second window is active; the first one closes.
+        form.SubWindow(0)->close();
+        QCOMPARE(form.OpenWindowNames(), QStringList{fileB_});
+        QCOMPARE(form.LeftPanel()->count(), 1);
+        QCOMPARE(form.LeftPanel()->tabText(0), QStringLiteral("b.cp"));
+        QVERIFY(Action("mnuSaveAs")->isEnabled());
+        QVERIFY(identity_.IsRecorded());
+    }
+};
+
+int RunMainFormTests(int argc, char** argv) {
+    MainFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace q5
+
+#include "main_form_test.moc"

@@ -1,0 +1,132 @@
+// A whole session against the simulated pager: Read Pager, an edit, Save As, Write Pager.
+
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QtTest>
+#include <memory>
+
+#include "codeplug.h"
+#include "codeplug_file.h"
+#include "desktop_pager_link.h"
+#include "form_codeplug.h"
+#include "lang_pack.h"
+#include "main_form.h"
+#include "recording_code_message_sink.h"
+#include "recording_message_box_presenter.h"
+#include "save_frequency_check.h"
+#include "window_test_support.h"
+
+namespace q5 {
+namespace {
+
+// Stands for the General page in this test: it takes one flag and gives it back changed, as a
+// user's edit would.
+class FlagEditingPage final : public QWidget, public SettingPage {
+  public:
+    PageKind Kind() const override { return PageKind::General; }
+    QWidget* Widget() override { return this; }
+    void TakeSettings(const WorkingSettings& settings) override {
+        taken = settings.blockB.cpfMpc_Out_Of_Range;
+    }
+    void ShowValues() override {}
+    int StoreValues() override { return 1; }
+    void GiveSettings(WorkingSettings& settings) const override {
+        settings.blockB.cpfMpc_Out_Of_Range = taken ? 0 : 1;
+    }
+    void LoadCaptions(const QString&) override {}
+    Flag taken = 0;
+};
+
+}  // namespace
+
+class PagerRoundTripTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void readEditSaveAsAndWriteThroughTheSimulatedPager() {
+        QTemporaryDir dir;
+        QVERIFY(test::CopyLanguageFiles(dir.path()));
+        const QString source = test::WritePagerImage(dir.path(), QStringLiteral("pager.cp"));
+        const QString written = dir.filePath(QStringLiteral("written.cp"));
+        const QString inventory = dir.filePath(QStringLiteral("ports.json"));
+
+        QProcess sim;
+        sim.start(QStringLiteral(Q5QEL_BIN_DIR "/q5qel-sim"),
+                  {QStringLiteral("--image"), source, QStringLiteral("--inventory"), inventory,
+                   QStringLiteral("--save-image"), written});
+        QVERIFY(sim.waitForStarted());
+        QVERIFY(sim.waitForReadyRead(10000));
+        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QVERIFY(device.startsWith(QStringLiteral("/dev/")));
+        qputenv("Q5QEL_PORT_INVENTORY", inventory.toLocal8Bit());
+
+        qelLangPack lang;
+        lang.SetBaseFolders({dir.path()});
+        RecordingCodeMessageSink messages;
+        RecordingMessageBoxPresenter boxes;
+        test::ScriptedFileChooser chooser;
+        Codeplug codeplug;
+        OpenCodeplugIdentity identity;
+        PageRegistry pages;
+        FlagEditingPage* general = nullptr;
+        pages.Register(PageKind::General, [&general](CodeplugPageHost&, QWidget*) {
+            auto page = std::make_unique<FlagEditingPage>();
+            general = page.get();
+            return page;
+        });
+        DesktopPagerLink link({codeplug, identity, messages, lang, boxes});
+        link.SetSelectedPortName(device);
+        TMainForm form({lang,
+                        messages,
+                        boxes,
+                        chooser,
+                        codeplug,
+                        identity,
+                        pages,
+                        &link,
+                        CheckCodeplugFrequencies,
+                        [](const QString&) { return qint64(1) << 30; },
+                        {}});
+        link.SetMainWindow(&form);
+        QVERIFY(form.Start());
+        form.show();
+
+        form.ReadPager();
+        QCOMPARE(form.OpenWindowNames(), QStringList{QStringLiteral("NONAME1")});
+        QVERIFY(general != nullptr);
+        const Flag before = general->taken;
+
+        const QString saved = dir.filePath(QStringLiteral("edited.cp"));
+        chooser.saveAnswers = {saved};
+        form.SaveAs();
+        QCOMPARE(form.CurrentCodeplugName(), saved);
+        Codeplug reloaded;
+        OpenCodeplugIdentity reloadIdentity;
+        QCOMPARE(LoadCodeplugFile(reloaded, reloadIdentity, saved.toStdString(), messages), 1);
+        QCOMPARE(reloaded.settings.blockB.cpfMpc_Out_Of_Range, Flag(before ? 0 : 1));
+
+        form.WritePager();
+        std::vector<int> codes;
+        for (const auto& shown : messages.shown) codes.push_back(shown.code);
+        QCOMPARE(codes, std::vector<int>{kInfoWritten});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), 10000);
+        Codeplug inPager;
+        OpenCodeplugIdentity pagerIdentity;
+        QCOMPARE(LoadCodeplugFile(inPager, pagerIdentity, written.toStdString(), messages), 1);
+        QCOMPARE(inPager.settings.blockB.cpfMpc_Out_Of_Range, Flag(before ? 0 : 1));
+
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+        qunsetenv("Q5QEL_PORT_INVENTORY");
+        messages.presetAnswer = kButtonYes;
+    }
+};
+
+int RunPagerRoundTripTests(int argc, char** argv) {
+    PagerRoundTripTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace q5
+
+#include "pager_round_trip_test.moc"
