@@ -19,7 +19,5 @@ if(TARGET Qt6::Widgets AND TARGET q5lang)
   target_include_directories(q5desktop PUBLIC ${CMAKE_CURRENT_LIST_DIR})
   target_link_libraries(q5desktop PUBLIC q5lang q5link q5configtreewidget q5model Qt6::Widgets
                                          Qt6::Network)
-  if(TARGET q5shell)
-    target_link_libraries(q5desktop PUBLIC q5shell)  # the message boxes
-  endif()
+  target_link_libraries(q5desktop PUBLIC q5messagebox)  # the on-screen message boxes
 endif()
