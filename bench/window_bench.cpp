@@ -21,6 +21,10 @@
 #include "main_form.h"
 #include "message_box_presenter.h"
 
+#ifdef Q5QEL_WITH_PAGES
+#include "register_pages.h"
+#endif
+
 namespace {
 
 // Answers every question Yes, so closing the window needs no user.
@@ -67,6 +71,9 @@ int main(int argc, char** argv) {
     q5::Codeplug codeplug;
     q5::OpenCodeplugIdentity openIdentity;
     q5::PageRegistry pages;
+#ifdef Q5QEL_WITH_PAGES
+    q5::RegisterSettingPages(pages);  // the pages built so far, as in the program
+#endif
     q5::TMainForm::Services services{lang,  messages, boxes, chooser, codeplug, openIdentity,
                                      pages, nullptr,  {},    {},      {}};
     q5::RegisterConfigTree([] { return q5::TreeCaptions::Defaults(); });
