@@ -27,7 +27,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromLatin1(q5::kProcessTitle));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/q5qel.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/q5qel.png")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Q5 pager programming"));
