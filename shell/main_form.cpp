@@ -505,8 +505,10 @@ void TMainForm::RebuildTree(int codeCount, int profileCount, int productionType,
     changingLeftTab_ = true;
     QWidget* oldTab = leftPanel_->widget(index);
     leftPanel_->removeTab(index);
+    // The tree owns its tab widget; a tab without a tree is a placeholder the tab owned.
+    const bool placeholder = !entry->tree;
     entry->tree.reset();
-    if (oldTab != nullptr && !entry->tree) oldTab->deleteLater();
+    if (oldTab != nullptr && placeholder) oldTab->deleteLater();
     changingLeftTab_ = false;
     // The flag: ProfileCount, OTA programming and the self-programming menu reach the two
     // profile pages before the tree is drawn from them.

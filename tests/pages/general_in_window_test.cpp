@@ -1,0 +1,112 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "codeplug.h"
+#include "config_tree_widget.h"
+#include "form_codeplug.h"
+#include "frame_general.h"
+#include "lang_pack.h"
+#include "main_form.h"
+#include "recording_code_message_sink.h"
+#include "recording_message_box_presenter.h"
+#include "register_pages.h"
+#include "window_test_support.h"
+
+using namespace q5;
+
+// The General page and the tree in the program's own windows.
+class GeneralInWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<qelLangPack> lang_;
+    RecordingCodeMessageSink messages_;
+    RecordingMessageBoxPresenter boxes_;
+    test::ScriptedFileChooser chooser_;
+    std::unique_ptr<Codeplug> codeplug_;
+    OpenCodeplugIdentity identity_;
+    PageRegistry pages_;
+    std::unique_ptr<TMainForm> form_;
+
+    ConfigTreeWidget* Tree() {
+        return qobject_cast<ConfigTreeWidget*>(
+            form_->LeftPanel()->widget(form_->LeftPanel()->currentIndex()));
+    }
+    TFrameGeneral* General(TFormCodeplug* window) {
+        return dynamic_cast<TFrameGeneral*>(window->Page(PageKind::General));
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(test::CopyLanguageFiles(dir_->path()));
+        lang_ = std::make_unique<qelLangPack>();
+        lang_->SetBaseFolders({dir_->path()});
+        messages_ = {};
+        codeplug_ = std::make_unique<Codeplug>();
+        identity_.Clear();
+        pages_.Clear();
+        RegisterSettingPages(pages_);
+        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, *codeplug_, identity_,
+                                     pages_, nullptr,   {},     {},       {}};
+        form_ = std::make_unique<TMainForm>(services);
+        RegisterConfigTree([this] { return form_->Captions(); });
+        QVERIFY(form_->Start());
+        form_->show();
+        form_->OpenFiles({test::WriteDefaultCodeplug(dir_->path(), QStringLiteral("a.cp"))});
+        QCOMPARE(form_->OpenWindowCount(), 1);
+    }
+
+    void cleanup() {
+        TreeRegistry::Default() = nullptr;
+        messages_.presetAnswer = kButtonYes;
+        form_.reset();
+    }
+
+    void anOutOfBandFrequencyKeepsTheTreeOnGeneral() {
+        TFormCodeplug* window = form_->CodeplugWindow(0);
+        TFrameGeneral* general = General(window);
+        QVERIFY(general);
+        ConfigTreeWidget* tree = Tree();
+        QVERIFY(tree);
+        const QModelIndex generalNode = tree->TreeModel().FirstLevelIndex(kCaptionGeneral);
+        const QModelIndex alertNode = tree->TreeModel().FirstLevelIndex(kCaptionAlert);
+        QVERIFY(tree->SelectNode(generalNode));
+        QCOMPARE(window->VisiblePage(), PageKind::General);
+
+        const int band = general->Rules().Values().band;
+        const BandFrequencies& mfg = ManufacturingFrequencies(band);
+        auto* primary = general->findChild<QLineEdit*>(QStringLiteral("ed_frequency"));
+        primary->setText(QString::fromStdString(FormatFrequency(mfg.high + 2000000)));
+        messages_.shown.clear();
+        QVERIFY(!tree->SelectNode(alertNode));
+        QCOMPARE(tree->currentIndex(), generalNode);
+        QCOMPARE(window->VisiblePage(), PageKind::General);
+        QVERIFY(!messages_.shown.empty());
+        QCOMPARE(messages_.shown.back().code, -19);
+
+        primary->setText(QString::fromStdString(FormatFrequency(mfg.middle)));
+        QVERIFY(tree->SelectNode(alertNode));
+        window->PrepareForOutput();
+        QCOMPARE(codeplug_->settings.blockA.frequency, mfg.middle);
+    }
+
+    void aNewPagerTypeRebuildsTheTree() {
+        TFormCodeplug* window = form_->CodeplugWindow(0);
+        auto* pagerType =
+            General(window)->findChild<QComboBox*>(QStringLiteral("cb_cpbQel_Capcode_Num_Index"));
+        QVERIFY(pagerType);
+        pagerType->setCurrentIndex(3);
+        emit pagerType->activated(3);
+        ConfigTreeWidget* tree = Tree();
+        QVERIFY(tree);
+        const ConfigTreeModel& model = tree->TreeModel();
+        QCOMPARE(model.rowCount(model.FirstLevelIndex(kCaptionCode)), 128);
+        QCOMPARE(form_->LeftPanel()->count(), 1);
+    }
+};
+
+QTEST_MAIN(GeneralInWindowTest)
+#include "general_in_window_test.moc"
