@@ -54,6 +54,8 @@ bool LoadImage(const std::string& path, q5::CodeplugImage& image) {
 
 int main(int argc, char** argv) {
     using namespace q5::sim;
+    // First of all, so that a stop request during start-up is not lost.
+    InstallStopHandlers();
     SimOptions options;
     if (const auto error =
             ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
@@ -73,7 +75,6 @@ int main(int argc, char** argv) {
     config.status = options.status;
     config.fault = options.fault;
 
-    InstallStopHandlers();
     PseudoTerminal terminal;
     if (const std::string error = terminal.Open(); !error.empty()) {
         std::fprintf(stderr, "q5qel-sim: cannot create a pseudo-terminal: %s\n", error.c_str());
