@@ -87,7 +87,13 @@ TMainForm::~TMainForm() {
     closingWindow_ = true;
     disconnect(clientArea_, nullptr, this, nullptr);
     disconnect(leftPanel_, nullptr, this, nullptr);
-    for (auto& entry : windows_) entry->tree.reset();
+    // The codeplug windows go with the base classes' destructors, after this part of the main
+    // window is gone: their signals must not reach it any more.
+    for (auto& entry : windows_) {
+        if (entry->subWindow) disconnect(entry->subWindow, nullptr, this, nullptr);
+        if (entry->form) disconnect(entry->form, nullptr, this, nullptr);
+        entry->tree.reset();
+    }
 }
 
 // ---- building the window ----
