@@ -564,6 +564,9 @@ void TMainForm::OnCodeplugWindowClosed(QMdiSubWindow* subWindow) {
     if (index < 0) return;
     std::unique_ptr<OpenWindow> entry = std::move(windows_[static_cast<std::size_t>(index)]);
     windows_.erase(windows_.begin() + index);
+    // The window is deleted later, perhaps only with this main window: no calls back.
+    if (entry->subWindow) entry->subWindow->disconnect(this);
+    entry->form->disconnect(this);
     if (windows_.empty()) services_.openIdentity.Clear();
 
     // The closed window's own tab goes, whichever tab is showing.
