@@ -168,8 +168,10 @@ void TransferFeatureBytes(Io& io, S& s) {
         if (b.cpbUif_Out_Of_Range_Timeout == 0) b.cpbUif_Out_Of_Range_Timeout = 3;
     }
     io.WordLE(kFieldOwnerPasswordKeys, 0, b.cpwPfc_Rd_Msg_Ower_Pswd);
+    // The top nibble is never written, so it is not part of the working value either.
     if constexpr (Io::kDecoding) {
         io.DWordLE(kFieldSuperPasswordKeys, 0, b.cpbPfc_Rd_Msg_Super_Pswd);
+        b.cpbPfc_Rd_Msg_Super_Pswd &= 0x0FFFFFFFu;
     } else {
         io.DWordLE(kFieldSuperPasswordKeys, 0, b.cpbPfc_Rd_Msg_Super_Pswd & 0x0FFFFFFFu);
     }

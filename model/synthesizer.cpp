@@ -236,7 +236,9 @@ void EncodeSynthesizerBytes(Codeplug& codeplug, const PagerHandshake* handshake)
     const std::uint8_t channelBits = (handshake && handshake->valid)
                                          ? (handshake->channelSpaceBits & 0x0C)
                                          : (codeplug.image.Byte(at1) & 0x0C);
-    const int ifCode = CodeOf(kIntermediateByCode, 3, s.intermediateHz);
+    // An IF code without a known frequency (3) is kept: rewriting it would retune the pager.
+    const int ifCode = s.intermediateHz == 0.0 ? (codeplug.image.Byte(at1) >> 5) & 0x03
+                                               : CodeOf(kIntermediateByCode, 3, s.intermediateHz);
     const int refCode = CodeOf(kReferenceByCode, 4, s.referenceHz);
     const auto byte1 =
         static_cast<std::uint8_t>((ifCode << 5) | ((a.synthesizerByte1Bit4 & 1) << 4) |

@@ -75,6 +75,8 @@ struct BlockASettings {
     std::uint16_t radioWord885 = 0;
     std::uint16_t radioWord887 = 0;
     std::array<std::uint32_t, 7> radioTriples{};
+
+    friend bool operator==(const BlockASettings&, const BlockASettings&) = default;
 };
 
 inline constexpr int kCodeCount = 128;
@@ -100,6 +102,8 @@ struct CodeSettings {
     std::array<std::uint8_t, kFunctionCount> FunctionPagingBacklight{};
 
     std::uint16_t cpbFma_OOR_Act_Source_Index = 0;
+
+    friend bool operator==(const CodeSettings&, const CodeSettings&) = default;
 };
 
 inline constexpr int kFeatureFlagCount = 17;
@@ -113,6 +117,8 @@ struct OptionGroup {
     Flag flag = 0;
     std::uint16_t value = 0;
     std::array<Flag, 7> flags{};
+
+    friend bool operator==(const OptionGroup&, const OptionGroup&) = default;
 };
 
 // Block B apart from the codes and the text sections.
@@ -256,6 +262,8 @@ struct BlockBSettings {
     std::array<Flag, 4> menuOptionFlags{};  // set to 1 by the Features page
     TextSlot<16> secondGsmAckServerAddress{};
     TextSlot<7> secondGsmAckServerPort{};
+
+    friend bool operator==(const BlockBSettings&, const BlockBSettings&) = default;
 };
 
 inline constexpr int kGsmCanMessageCount = 10;
@@ -347,6 +355,8 @@ struct BlockCSettings {
     std::uint8_t promptByte65371 = 0;
     std::array<std::uint8_t, 2> promptConstants2{};  // shown only; written as 247, 1
     std::uint8_t promptByte65374 = 0;
+
+    friend bool operator==(const BlockCSettings&, const BlockCSettings&) = default;
 };
 
 struct WorkingSettings {
@@ -355,6 +365,8 @@ struct WorkingSettings {
     BlockBSettings blockB;
     BlockCSettings blockC;
     TextSettings texts;
+
+    friend bool operator==(const WorkingSettings&, const WorkingSettings&) = default;
 };
 
 }  // namespace q5
