@@ -37,8 +37,14 @@ constexpr std::uint8_t kClampedMinimum = 19;  // bytes that decode as at least 1
 CodeplugImage IdentityImage(const PagerIdentity& identity) {
     CodeplugImage image;
     const bool family = identity.productionType == 0xA || identity.productionType == 0xC;
+    // A pager of this family keeps its type in ProductionByte and the older type in ModelCode
+    // (0 for Basic, 4 for GSM); the write compares that nibble with the pager's own.
+    const std::uint8_t storedType = identity.productionType == kProductionBasic ? 0x0
+                                    : identity.productionType == kProductionGsm
+                                        ? 0x4
+                                        : identity.productionType;
     image.SetByte(kFormatByteOffset, 0);
-    image.SetByte(kModelCodeOffset, static_cast<std::uint8_t>((identity.productionType << 4) |
+    image.SetByte(kModelCodeOffset, static_cast<std::uint8_t>((storedType << 4) |
                                                               (identity.dualFrequency ? 0x08 : 0) |
                                                               (identity.capacityIndex & 0x07)));
     image.SetByte(kBandByteOffset, static_cast<std::uint8_t>((identity.wideNarrow ? 0x80 : 0) |

@@ -86,7 +86,7 @@ TEST(BlockA, ModelCodeAndIdentityTextsComeFromTheHandshakeOnlyForThePager) {
     Codeplug codeplug = LoadDefault();
     codeplug.settings.blockA.cpbPsd_Support_FreqCnt = 1;
     EncodeAllForFile(codeplug);
-    EXPECT_EQ(codeplug.image.ModelCode(), 0xA9);
+    EXPECT_EQ(codeplug.image.ModelCode(), 0x09);
 
     PagerHandshake handshake;
     handshake.valid = true;

@@ -43,5 +43,25 @@ TEST(FactoryDefault, EveryAcceptedIdentityLoads) {
     EXPECT_EQ(images, (3 * 4 * 2 + 1) * 6 * 3);
 }
 
+// A pager of the family holds its older type in ModelCode (0 Basic, 4 GSM): the write refuses a
+// codeplug whose nibble differs from the pager's, so a new codeplug must hold it the same way.
+TEST(FactoryDefault, HoldsTheModelCodeAsAPagerOfItsTypeDoes) {
+    const struct {
+        std::uint8_t type;
+        std::uint8_t modelCode;
+        std::uint8_t productionNibble;
+    } cases[] = {{kProductionBasic, 0x0A, 0xA}, {kProductionGsm, 0x4A, 0xC}, {0x2, 0x20, 0x0}};
+    for (const auto& c : cases) {
+        PagerIdentity identity;
+        identity.productionType = c.type;
+        identity.capacityIndex = c.type == 0x2 ? 0 : 2;
+        identity.dualFrequency = c.type != 0x2;
+        const CodeplugImage image = MakeFactoryDefaultImage(identity);
+        EXPECT_EQ(image.ModelCode(), c.modelCode) << int{c.type};
+        EXPECT_EQ(image.ProductionByte() >> 4, c.productionNibble) << int{c.type};
+        EXPECT_EQ(EffectiveProductionType(image.ModelCode(), image.ProductionByte()), c.type);
+    }
+}
+
 }  // namespace
 }  // namespace q5
