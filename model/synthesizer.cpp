@@ -81,7 +81,9 @@ void WriteCounters(Codeplug& codeplug, FrequencySlot which, const FrequencyCount
 }  // namespace
 
 std::optional<SynthesisResult> ComputeSynthesis(std::int64_t hz, int band, bool newPll) {
-    if (hz % kChannelRaster != 0) return std::nullopt;
+    // Counter words decoded from an empty block give a frequency at or below zero; such a
+    // frequency, and a zero loop counter, would tune the pager to nothing.
+    if (hz <= 0 || hz % kChannelRaster != 0) return std::nullopt;
     const bool uhf = IsUhf(band);
     const bool oldUhf = uhf && !newPll;
     const double fref = kSynthesisReferenceHz;
@@ -101,7 +103,7 @@ std::optional<SynthesisResult> ComputeSynthesis(std::int64_t hz, int band, bool 
         const double e = (f + c) / d;
         const double n = (e - std::floor(e) < 0.5) ? std::floor(e) : std::ceil(e);
         const double g = n * d - c;
-        if (f - 500.0 <= g && g <= f + 500.0 && std::fabs(g - f) < kTolerance && n >= 0) {
+        if (f - 500.0 <= g && g <= f + 500.0 && std::fabs(g - f) < kTolerance && n >= 1) {
             SynthesisResult result;
             result.n = static_cast<std::uint32_t>(n);
             result.r = static_cast<std::uint32_t>(r);

@@ -69,6 +69,9 @@ TEST(Synthesizer, AcceptsOnlyFrequenciesItCanReach) {
         {451002500, 3, false, false, 0},    // neither step within 499 Hz
         {455012500, 3, true, true, 8380},   // new synthesizer, UHF: 2500 Hz step
         {142512500, 0, true, true, 8380},
+        {0, 0, true, false, 0},          // empty counter words decode to nothing
+        {-21400000, 0, true, false, 0},  // would need a loop counter of 0
+        {-21397500, 0, false, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hz);
