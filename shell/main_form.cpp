@@ -644,19 +644,23 @@ void TMainForm::OpenFiles(const QStringList& paths) {
     SetGroupA(false);
 }
 
+// A link procedure runs with the main window disabled and the progress window shown.
+int TMainForm::RunWithProgress(const std::function<int(ProgressWindow&)>& procedure) {
+    ProgressWindow progress(services_.langPack.LoadPage(QStringLiteral("menu.l"))
+                                ? services_.langPack.Text(kMenuLineProgress)
+                                : QString());
+    progress.show();
+    setEnabled(false);
+    const int result = procedure(progress);
+    setEnabled(true);
+    return result;
+}
+
 void TMainForm::ReadPager() {
     if (services_.link == nullptr) return;
     ShowStatus(1);
-    int result = 0;
-    {
-        ProgressWindow progress(services_.langPack.LoadPage(QStringLiteral("menu.l"))
-                                    ? services_.langPack.Text(kMenuLineProgress)
-                                    : QString());
-        progress.show();
-        setEnabled(false);
-        result = services_.link->Read(progress);
-        setEnabled(true);
-    }
+    const int result = RunWithProgress(
+        [this](ProgressWindow& progress) { return services_.link->Read(progress); });
     if (result == 1) {
         if (OpenCodeplugWindow(NextNonameName(), services_.link->LastReadIdentity()))
             SetCommandStates(true, true);
@@ -681,18 +685,10 @@ void TMainForm::WritePager() {
     }
     form->PrepareForOutput();
     ShowStatus(2);
-    int result = 0;
-    {
-        ProgressWindow progress(services_.langPack.LoadPage(QStringLiteral("menu.l"))
-                                    ? services_.langPack.Text(kMenuLineProgress)
-                                    : QString());
-        progress.show();
-        setEnabled(false);
-        const int index = IndexOfSubWindow(activeSubWindow_);
-        result =
-            services_.link->Write(progress, windows_[static_cast<std::size_t>(index)]->identity);
-        setEnabled(true);
-    }
+    const int index = IndexOfSubWindow(activeSubWindow_);
+    const int result = RunWithProgress([&](ProgressWindow& progress) {
+        return services_.link->Write(progress, windows_[static_cast<std::size_t>(index)]->identity);
+    });
     ShowStatus(99);
     if (result == 1) services_.messages.ShowCodeMessage(kInfoWritten, MessageStyle::Information);
 }

@@ -32,6 +32,8 @@ class qelLangPack;
 
 // The program's main window: menus, toolbar, status bar, one tree tab per open codeplug on the
 // left and the codeplug windows in the client area. Runs the user's commands.
+class ProgressWindow;
+
 class TMainForm : public QMainWindow {
     Q_OBJECT
   public:
@@ -92,6 +94,8 @@ class TMainForm : public QMainWindow {
     bool event(QEvent* event) override;
 
   private:
+    int RunWithProgress(const std::function<int(ProgressWindow&)>& procedure);
+
     struct OpenWindow {
         QString name;
         QPointer<QMdiSubWindow> subWindow;
