@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSettings>
 #include <QStorageInfo>
 
 #include "app_identity.h"
@@ -17,6 +18,7 @@
 #include "port_dialog.h"
 #include "port_setting.h"
 #include "save_frequency_check.h"
+#include "scramble_alphabet_setting.h"
 #include "single_instance.h"
 #include "widget_message_box_presenter.h"
 
@@ -54,6 +56,12 @@ int main(int argc, char* argv[]) {
     q5::DialogFileChooser chooser;
     q5::DesktopPagerLink link({codeplug, openIdentity, messages, langPack, boxes});
     link.SetSelectedPortName(q5::ReadCommPort());
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromLatin1(q5::kSettingsOrganisation),
+                           QString::fromLatin1(q5::kSettingsApplication));
+        q5::ApplyScrambleAlphabetSetting(settings, true);
+    }
 
     q5::TMainForm::Services services{
         langPack,

@@ -4,7 +4,11 @@
 #include <map>
 #include <string>
 
+#include <QSettings>
+
+#include "app_identity.h"
 #include "commands.h"
+#include "scramble_alphabet_setting.h"
 
 namespace q5::cli {
 
@@ -54,14 +58,8 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     const std::map<std::string, std::function<int(const Arguments&)>> verbs = {
-        {"verify", RunVerify},
-        {"info", RunInfo},
-        {"resave", RunResave},
-        {"dump", RunDump},
-        {"new", RunNew},
-        {"ports", RunPorts},
-        {"read", RunRead},
-        {"write", RunWrite},
+        {"verify", RunVerify}, {"info", RunInfo},   {"resave", RunResave}, {"dump", RunDump},
+        {"new", RunNew},       {"ports", RunPorts}, {"read", RunRead},     {"write", RunWrite},
     };
     const auto it = verbs.find(verb);
     if (it == verbs.end()) {
@@ -69,5 +67,10 @@ int main(int argc, char** argv) {
         PrintUsage(stderr);
         return kExitUsage;
     }
+    // The pager password scramble alphabet is a setting of the desktop program; read it only.
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromLatin1(q5::kSettingsOrganisation),
+                       QString::fromLatin1(q5::kSettingsApplication));
+    q5::ApplyScrambleAlphabetSetting(settings, false);
     return it->second(Arguments(argv + 2, argv + argc));
 }

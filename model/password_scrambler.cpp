@@ -5,27 +5,28 @@
 namespace q5 {
 namespace {
 
-// The program's own scramble alphabet: a permutation of the blank, the ten digits and the 26
-// letters, each stored with 16 added to its character code. The pager's firmware uses the same
-// table, so it must never change.
-constexpr std::array<unsigned char, 37> kScrambleAlphabet = {
-    'Q' + 16, '7' + 16, 'M' + 16, 'C' + 16, ' ' + 16, 'X' + 16, '2' + 16, 'J' + 16,
-    'T' + 16, 'A' + 16, '9' + 16, 'F' + 16, 'K' + 16, 'R' + 16, '4' + 16, 'W' + 16,
-    'D' + 16, 'H' + 16, '0' + 16, 'N' + 16, 'Z' + 16, '5' + 16, 'B' + 16, 'U' + 16,
-    'G' + 16, '1' + 16, 'P' + 16, 'L' + 16, '8' + 16, 'E' + 16, 'Y' + 16, '3' + 16,
-    'S' + 16, 'I' + 16, '6' + 16, 'V' + 16, 'O' + 16,
-};
-constexpr int kAlphabetLength = static_cast<int>(kScrambleAlphabet.size());
+constexpr int kAlphabetLength = 37;
+
+// The alphabet in use, each character stored with 16 added to its code (the blank as 0x30, the
+// digits as 0x40..0x49, the letters as 0x51..0x6A).
+std::array<unsigned char, kAlphabetLength> StoredAlphabet(std::string_view text) {
+    std::array<unsigned char, kAlphabetLength> stored{};
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        stored[i] = static_cast<unsigned char>(text[i] + 16);
+    return stored;
+}
+
+std::array<unsigned char, kAlphabetLength> alphabetInUse = StoredAlphabet(kDefaultScrambleAlphabet);
 
 // Position of a stored alphabet entry, or -1.
 int PositionOf(int stored) {
     for (int i = 0; i < kAlphabetLength; ++i)
-        if (kScrambleAlphabet[static_cast<std::size_t>(i)] == stored) return i;
+        if (alphabetInUse[static_cast<std::size_t>(i)] == stored) return i;
     return -1;
 }
 
 char FromAlphabet(int position) {
-    return static_cast<char>(kScrambleAlphabet[static_cast<std::size_t>(position)] - 16);
+    return static_cast<char>(alphabetInUse[static_cast<std::size_t>(position)] - 16);
 }
 
 // Position i of the text, reduced so that every index stays inside the alphabet however long
@@ -35,6 +36,29 @@ int Shift(std::size_t i) {
 }
 
 }  // namespace
+
+bool IsScrambleAlphabet(std::string_view text) {
+    if (text.size() != kAlphabetLength) return false;
+    std::array<bool, 128> seen{};
+    for (char c : text) {
+        const bool allowed = c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+        if (!allowed || seen[static_cast<unsigned char>(c)]) return false;
+        seen[static_cast<unsigned char>(c)] = true;
+    }
+    return true;
+}
+
+bool SetScrambleAlphabet(std::string_view text) {
+    if (!IsScrambleAlphabet(text)) return false;
+    alphabetInUse = StoredAlphabet(text);
+    return true;
+}
+
+std::string ScrambleAlphabet() {
+    std::string text;
+    for (unsigned char stored : alphabetInUse) text += static_cast<char>(stored - 16);
+    return text;
+}
 
 std::string PadPassword(std::string_view text, std::size_t length) {
     std::string padded(text);

@@ -38,6 +38,28 @@ TEST(PasswordScrambler, PadsWithBlanksAndSurvivesForeignBytes) {
     for (char c : clear) EXPECT_NE(kPermitted.find(c), std::string::npos);
 }
 
+TEST(PasswordScrambler, AcceptsOnlyPermutationsAsItsAlphabet) {
+    EXPECT_EQ(ScrambleAlphabet(), kDefaultScrambleAlphabet);
+    const std::string reversed(kDefaultScrambleAlphabet.rbegin(), kDefaultScrambleAlphabet.rend());
+    std::string duplicate(kDefaultScrambleAlphabet);
+    duplicate[1] = duplicate[0];
+    std::string lowerCase(kDefaultScrambleAlphabet);
+    lowerCase[0] = 'q';
+    for (const std::string& bad :
+         {std::string("ABC"), duplicate, lowerCase, std::string(kDefaultScrambleAlphabet) + "A"}) {
+        EXPECT_FALSE(SetScrambleAlphabet(bad)) << bad;
+        EXPECT_EQ(ScrambleAlphabet(), kDefaultScrambleAlphabet);
+    }
+
+    const std::string withDefault = ScramblePassword("PAGER 42");
+    ASSERT_TRUE(SetScrambleAlphabet(reversed));
+    const std::string withReversed = ScramblePassword("PAGER 42");
+    EXPECT_NE(withReversed, withDefault);
+    EXPECT_EQ(UnscramblePassword(withReversed), "PAGER 42");
+    ASSERT_TRUE(SetScrambleAlphabet(kDefaultScrambleAlphabet));
+    EXPECT_EQ(ScramblePassword("PAGER 42"), withDefault);
+}
+
 TEST(PasswordKeys, PackAndUnpackWithTheFirstKeyHighest) {
     EXPECT_EQ(PackPasswordKeys("LRUD"), 0b00011011u);
     EXPECT_EQ(UnpackPasswordKeys(0b00011011u, 4), "LRUD");
