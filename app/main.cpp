@@ -7,23 +7,23 @@
 #include <QSettings>
 #include <QStorageInfo>
 
-#include "app_identity.h"
-#include "code_message_service.h"
-#include "codeplug.h"
-#include "config_tree_widget.h"
-#include "desktop_pager_link.h"
-#include "file_chooser.h"
-#include "lang_pack.h"
-#include "main_form.h"
-#include "port_dialog.h"
-#include "port_setting.h"
-#include "save_frequency_check.h"
-#include "scramble_alphabet_setting.h"
-#include "single_instance.h"
-#include "widget_message_box_presenter.h"
+#include "texts/app_identity.h"
+#include "texts/code_message_service.h"
+#include "model/codeplug.h"
+#include "shell/config_tree_widget.h"
+#include "shell/desktop_pager_link.h"
+#include "shell/file_chooser.h"
+#include "texts/lang_pack.h"
+#include "shell/main_form.h"
+#include "shell/port_dialog.h"
+#include "shell/port_setting.h"
+#include "shell/save_frequency_check.h"
+#include "link/scramble_alphabet_setting.h"
+#include "shell/single_instance.h"
+#include "shell/widget_message_box_presenter.h"
 
 #ifdef Q5QEL_WITH_PAGES
-#include "register_pages.h"
+#include "pages/register_pages.h"
 #endif
 
 int main(int argc, char* argv[]) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "block_versions.h"
-#include "code_message_sink.h"
-#include "codeplug_file.h"
-#include "factory_default.h"
+#include "model/block_versions.h"
+#include "model/code_message_sink.h"
+#include "model/codeplug_file.h"
+#include "model/factory_default.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <random>
 
-#include "code_message_sink.h"
-#include "codeplug_file.h"
-#include "decode_all.h"
-#include "encode_all.h"
-#include "factory_default.h"
+#include "model/code_message_sink.h"
+#include "model/codeplug_file.h"
+#include "model/decode_all.h"
+#include "model/encode_all.h"
+#include "model/factory_default.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "codeplug_file.h"
-#include "factory_default.h"
-#include "link_protocol_minimum.h"
-#include "pager_memory.h"
+#include "model/codeplug_file.h"
+#include "model/factory_default.h"
+#include "bench/link_protocol_minimum.h"
+#include "sim/pager_memory.h"
 
 extern char** environ;
 

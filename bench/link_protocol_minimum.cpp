@@ -1,4 +1,4 @@
-#include "link_protocol_minimum.h"
+#include "bench/link_protocol_minimum.h"
 
 namespace q5::bench {
 namespace {

@@ -12,17 +12,17 @@
 #include <memory>
 #include <vector>
 
-#include "codeplug.h"
-#include "codeplug_file.h"
-#include "config_tree_widget.h"
-#include "factory_default.h"
-#include "file_chooser.h"
-#include "lang_pack.h"
-#include "main_form.h"
-#include "message_box_presenter.h"
+#include "model/codeplug.h"
+#include "model/codeplug_file.h"
+#include "shell/config_tree_widget.h"
+#include "model/factory_default.h"
+#include "shell/file_chooser.h"
+#include "texts/lang_pack.h"
+#include "shell/main_form.h"
+#include "texts/message_box_presenter.h"
 
 #ifdef Q5QEL_WITH_PAGES
-#include "register_pages.h"
+#include "pages/register_pages.h"
 #endif
 
 namespace {

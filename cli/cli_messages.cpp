@@ -1,10 +1,10 @@
-#include "cli_messages.h"
+#include "cli/cli_messages.h"
 
 #include <cstdio>
 #include <map>
 
-#include "code_message_decision.h"
-#include "lang_pack.h"
+#include "texts/code_message_decision.h"
+#include "texts/lang_pack.h"
 
 namespace q5::cli {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "code_message_sink.h"
+#include "model/code_message_sink.h"
 
 namespace q5::cli {
 

@@ -4,15 +4,15 @@
 #include <span>
 #include <string>
 
-#include "cli_messages.h"
-#include "codeplug_file.h"
-#include "commands.h"
-#include "frequency.h"
-#include "json_writer.h"
-#include "password_keys.h"
-#include "password_scrambler.h"
-#include "status_codes.h"
-#include "text_settings.h"
+#include "cli/cli_messages.h"
+#include "model/codeplug_file.h"
+#include "cli/commands.h"
+#include "model/frequency.h"
+#include "cli/json_writer.h"
+#include "model/password_keys.h"
+#include "model/password_scrambler.h"
+#include "model/status_codes.h"
+#include "model/text_settings.h"
 
 namespace q5::cli {
 namespace {

@@ -2,13 +2,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "block_versions.h"
-#include "cli_messages.h"
-#include "codeplug_file.h"
-#include "commands.h"
-#include "identity.h"
-#include "status_codes.h"
-#include "synthesizer.h"
+#include "model/block_versions.h"
+#include "cli/cli_messages.h"
+#include "model/codeplug_file.h"
+#include "cli/commands.h"
+#include "model/identity.h"
+#include "model/status_codes.h"
+#include "model/synthesizer.h"
 
 namespace q5::cli {
 

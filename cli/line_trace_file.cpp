@@ -1,4 +1,4 @@
-#include "line_trace_file.h"
+#include "cli/line_trace_file.h"
 
 namespace q5::cli {
 

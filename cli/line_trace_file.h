@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "serial_line.h"
+#include "link/serial_line.h"
 
 namespace q5::cli {
 

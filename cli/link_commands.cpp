@@ -5,20 +5,20 @@
 #include <optional>
 #include <string>
 
-#include "cli_messages.h"
-#include "codeplug_file.h"
-#include "commands.h"
-#include "factory_default.h"
-#include "identity.h"
-#include "line_trace_file.h"
-#include "link_procedure.h"
-#include "monotonic_delay.h"
-#include "port_check.h"
-#include "port_inventory.h"
-#include "status_codes.h"
-#include "tcomm.h"
-#include "terminal_link_host.h"
-#include "write_frequencies.h"
+#include "cli/cli_messages.h"
+#include "model/codeplug_file.h"
+#include "cli/commands.h"
+#include "model/factory_default.h"
+#include "model/identity.h"
+#include "cli/line_trace_file.h"
+#include "link/link_procedure.h"
+#include "link/monotonic_delay.h"
+#include "link/port_check.h"
+#include "link/port_inventory.h"
+#include "model/status_codes.h"
+#include "link/tcomm.h"
+#include "cli/terminal_link_host.h"
+#include "cli/write_frequencies.h"
 
 namespace q5::cli {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <QSettings>
 
-#include "app_identity.h"
-#include "commands.h"
-#include "scramble_alphabet_setting.h"
+#include "texts/app_identity.h"
+#include "cli/commands.h"
+#include "link/scramble_alphabet_setting.h"
 
 namespace q5::cli {
 

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli_messages.h"
-#include "codeplug_file.h"
-#include "commands.h"
-#include "factory_default.h"
-#include "identity.h"
+#include "cli/cli_messages.h"
+#include "model/codeplug_file.h"
+#include "cli/commands.h"
+#include "model/factory_default.h"
+#include "model/identity.h"
 
 namespace q5::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "terminal_link_host.h"
+#include "cli/terminal_link_host.h"
 
 #include <fcntl.h>
 #include <termios.h>

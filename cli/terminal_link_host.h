@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "link_host.h"
+#include "link/link_host.h"
 
 namespace q5::cli {
 

@@ -1,7 +1,7 @@
-#include "write_frequencies.h"
+#include "cli/write_frequencies.h"
 
-#include "frequency.h"
-#include "synthesizer.h"
+#include "model/frequency.h"
+#include "model/synthesizer.h"
 
 namespace q5::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codeplug.h"
-#include "write_pager.h"
+#include "model/codeplug.h"
+#include "link/write_pager.h"
 
 namespace q5::cli {
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "code_message_sink.h"
-#include "codeplug.h"
-#include "codeplug_file.h"
-#include "decode_all.h"
-#include "encode_all.h"
-#include "identity.h"
+#include "model/code_message_sink.h"
+#include "model/codeplug.h"
+#include "model/codeplug_file.h"
+#include "model/decode_all.h"
+#include "model/encode_all.h"
+#include "model/identity.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static q5::Codeplug codeplug;  // large; one instance reused across inputs

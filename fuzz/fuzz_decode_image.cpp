@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "code_message_sink.h"
-#include "codeplug.h"
-#include "decode_all.h"
-#include "encode_all.h"
-#include "factory_default.h"
-#include "identity.h"
+#include "model/code_message_sink.h"
+#include "model/codeplug.h"
+#include "model/decode_all.h"
+#include "model/encode_all.h"
+#include "model/factory_default.h"
+#include "model/identity.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const q5::CodeplugImage kBase = [] {

@@ -1,9 +1,9 @@
-#include "block_transfer.h"
+#include "link/block_transfer.h"
 
 #include <algorithm>
 
-#include "byte_transfer.h"
-#include "status_codes.h"
+#include "link/byte_transfer.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

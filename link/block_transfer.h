@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "link_frames.h"
-#include "link_host.h"
-#include "serial_line.h"
+#include "link/link_frames.h"
+#include "link/link_host.h"
+#include "link/serial_line.h"
 
 namespace q5 {
 

@@ -1,6 +1,6 @@
-#include "byte_transfer.h"
+#include "link/byte_transfer.h"
 
-#include "link_frames.h"
+#include "link/link_frames.h"
 
 namespace q5 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "link_host.h"
-#include "serial_line.h"
+#include "link/link_host.h"
+#include "link/serial_line.h"
 
 namespace q5 {
 

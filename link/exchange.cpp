@@ -1,13 +1,13 @@
-#include "exchange.h"
+#include "link/exchange.h"
 
 #include <algorithm>
 
-#include "block_transfer.h"
-#include "block_versions.h"
-#include "byte_transfer.h"
-#include "pager_identification.h"
-#include "pager_password.h"
-#include "status_codes.h"
+#include "link/block_transfer.h"
+#include "model/block_versions.h"
+#include "link/byte_transfer.h"
+#include "link/pager_identification.h"
+#include "link/pager_password.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 

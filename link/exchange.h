@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link_context.h"
-#include "link_frames.h"
+#include "link/link_context.h"
+#include "link/link_frames.h"
 
 namespace q5 {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "codeplug.h"
-#include "identity.h"
-#include "link_host.h"
-#include "link_state.h"
-#include "serial_line.h"
+#include "model/codeplug.h"
+#include "model/identity.h"
+#include "link/link_host.h"
+#include "link/link_state.h"
+#include "link/serial_line.h"
 
 namespace q5 {
 

@@ -1,4 +1,4 @@
-#include "link_frames.h"
+#include "link/link_frames.h"
 
 namespace q5 {
 

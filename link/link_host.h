@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "code_message_sink.h"
+#include "model/code_message_sink.h"
 
 namespace q5 {
 

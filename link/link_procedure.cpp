@@ -1,7 +1,7 @@
-#include "link_procedure.h"
+#include "link/link_procedure.h"
 
-#include "read_pager.h"
-#include "status_codes.h"
+#include "link/read_pager.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 

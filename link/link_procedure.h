@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "link_context.h"
-#include "write_pager.h"
+#include "link/link_context.h"
+#include "link/write_pager.h"
 
 namespace q5 {
 

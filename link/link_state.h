@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "codeplug_image.h"
-#include "link_frames.h"
-#include "pager_handshake.h"
+#include "model/codeplug_image.h"
+#include "link/link_frames.h"
+#include "model/pager_handshake.h"
 
 namespace q5 {
 

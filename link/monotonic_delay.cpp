@@ -1,4 +1,4 @@
-#include "monotonic_delay.h"
+#include "link/monotonic_delay.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,11 +1,11 @@
-#include "pager_identification.h"
+#include "link/pager_identification.h"
 
 #include <ctime>
 
-#include "byte_transfer.h"
-#include "identity.h"
-#include "link_frames.h"
-#include "status_codes.h"
+#include "link/byte_transfer.h"
+#include "model/identity.h"
+#include "link/link_frames.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 

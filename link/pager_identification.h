@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "link_context.h"
+#include "link/link_context.h"
 
 namespace q5 {
 

@@ -1,11 +1,11 @@
-#include "pager_password.h"
+#include "link/pager_password.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-#include "password_scrambler.h"
-#include "status_codes.h"
+#include "model/password_scrambler.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "link_host.h"
-#include "link_state.h"
-#include "serial_line.h"
+#include "link/link_host.h"
+#include "link/link_state.h"
+#include "link/serial_line.h"
 
 namespace q5 {
 

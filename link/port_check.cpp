@@ -1,6 +1,6 @@
-#include "port_check.h"
+#include "link/port_check.h"
 
-#include "status_codes.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 

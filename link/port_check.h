@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "port_inventory.h"
+#include "link/port_inventory.h"
 
 namespace q5 {
 

@@ -1,4 +1,4 @@
-#include "port_inventory.h"
+#include "link/port_inventory.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "read_pager.h"
+#include "link/read_pager.h"
 
-#include "block_versions.h"
-#include "decode_all.h"
-#include "exchange.h"
-#include "status_codes.h"
+#include "model/block_versions.h"
+#include "model/decode_all.h"
+#include "link/exchange.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

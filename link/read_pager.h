@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link_context.h"
+#include "link/link_context.h"
 
 namespace q5 {
 

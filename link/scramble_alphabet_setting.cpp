@@ -1,8 +1,8 @@
-#include "scramble_alphabet_setting.h"
+#include "link/scramble_alphabet_setting.h"
 
 #include <QSettings>
 
-#include "password_scrambler.h"
+#include "model/password_scrambler.h"
 
 namespace q5 {
 

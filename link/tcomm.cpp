@@ -1,9 +1,9 @@
-#include "tcomm.h"
+#include "link/tcomm.h"
 
 #include <algorithm>
 
-#include "monotonic_delay.h"
-#include "status_codes.h"
+#include "link/monotonic_delay.h"
+#include "model/status_codes.h"
 
 #ifndef _WIN32
 #include <grp.h>

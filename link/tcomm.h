@@ -5,9 +5,9 @@
 
 #include <QSerialPort>
 
-#include "port_check.h"
-#include "port_inventory.h"
-#include "serial_line.h"
+#include "link/port_check.h"
+#include "link/port_inventory.h"
+#include "link/serial_line.h"
 
 namespace q5 {
 

@@ -1,12 +1,12 @@
-#include "write_pager.h"
+#include "link/write_pager.h"
 
 #include <algorithm>
 
-#include "encode_all.h"
-#include "exchange.h"
-#include "frequency.h"
-#include "status_codes.h"
-#include "synthesizer.h"
+#include "model/encode_all.h"
+#include "link/exchange.h"
+#include "model/frequency.h"
+#include "model/status_codes.h"
+#include "model/synthesizer.h"
 
 namespace q5 {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "identity.h"
-#include "link_context.h"
+#include "model/identity.h"
+#include "link/link_context.h"
 
 namespace q5 {
 

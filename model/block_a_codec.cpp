@@ -1,13 +1,13 @@
-#include "block_a_codec.h"
+#include "model/block_a_codec.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "code_codec.h"
-#include "field_index.h"
-#include "field_io.h"
-#include "identity.h"
-#include "synthesizer.h"
+#include "model/code_codec.h"
+#include "model/field_index.h"
+#include "model/field_io.h"
+#include "model/identity.h"
+#include "model/synthesizer.h"
 
 namespace q5 {
 namespace {

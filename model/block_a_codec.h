@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "codeplug.h"
-#include "pager_handshake.h"
+#include "model/codeplug.h"
+#include "model/pager_handshake.h"
 
 // Block A fields (image offsets 0..2047) apart from the synthesizer arithmetic.
 namespace q5 {

@@ -1,14 +1,14 @@
-#include "block_b_codec.h"
+#include "model/block_b_codec.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "field_index.h"
-#include "field_io.h"
-#include "identity.h"
-#include "password_keys.h"
-#include "password_scrambler.h"
+#include "model/field_index.h"
+#include "model/field_io.h"
+#include "model/identity.h"
+#include "model/password_keys.h"
+#include "model/password_scrambler.h"
 
 namespace q5 {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "codeplug.h"
+#include "model/codeplug.h"
 
 // Block B settings (2560..6655) apart from the code data and the text sections.
 namespace q5 {

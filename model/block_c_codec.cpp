@@ -1,10 +1,10 @@
-#include "block_c_codec.h"
+#include "model/block_c_codec.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "field_index.h"
-#include "field_io.h"
+#include "model/field_index.h"
+#include "model/field_io.h"
 
 namespace q5 {
 namespace {

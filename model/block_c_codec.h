@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug.h"
+#include "model/codeplug.h"
 
 // Block C settings (32000..33279: GSM, GPRS, rapid call) and the GSM fields kept in the pager
 // prompt block.

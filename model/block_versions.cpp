@@ -1,6 +1,6 @@
-#include "block_versions.h"
+#include "model/block_versions.h"
 
-#include "status_codes.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 

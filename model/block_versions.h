@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "codeplug.h"
+#include "model/codeplug.h"
 
 namespace q5 {
 

@@ -1,4 +1,4 @@
-#include "character_sets.h"
+#include "model/character_sets.h"
 
 #include <span>
 

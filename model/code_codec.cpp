@@ -1,11 +1,11 @@
-#include "code_codec.h"
+#include "model/code_codec.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "field_index.h"
-#include "status_codes.h"
+#include "model/field_index.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "field_io.h"
-#include "working_settings.h"
+#include "model/field_io.h"
+#include "model/working_settings.h"
 
 // Code data: the 128 codes (capcodes) with their attribute flags, the two rapid-call codes and
 // the 512 function slots (4 per code: A..D).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "status_codes.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 

@@ -1,9 +1,9 @@
-#include "codeplug.h"
+#include "model/codeplug.h"
 
 #include <algorithm>
 
-#include "field_index.h"
-#include "status_codes.h"
+#include "model/field_index.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "codeplug_image.h"
-#include "field_offset_table.h"
-#include "identity.h"
-#include "synthesizer_state.h"
-#include "working_settings.h"
+#include "model/codeplug_image.h"
+#include "model/field_offset_table.h"
+#include "model/identity.h"
+#include "model/synthesizer_state.h"
+#include "model/working_settings.h"
 
 namespace q5 {
 

@@ -1,4 +1,4 @@
-#include "codeplug_file.h"
+#include "model/codeplug_file.h"
 
 #include <array>
 #include <fstream>
@@ -7,10 +7,10 @@
 #include <system_error>
 #include <vector>
 
-#include "block_versions.h"
-#include "decode_all.h"
-#include "encode_all.h"
-#include "status_codes.h"
+#include "model/block_versions.h"
+#include "model/decode_all.h"
+#include "model/encode_all.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "code_message_sink.h"
-#include "codeplug.h"
-#include "identity.h"
+#include "model/code_message_sink.h"
+#include "model/codeplug.h"
+#include "model/identity.h"
 
 namespace q5 {
 

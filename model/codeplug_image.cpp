@@ -1,4 +1,4 @@
-#include "codeplug_image.h"
+#include "model/codeplug_image.h"
 
 #include <algorithm>
 

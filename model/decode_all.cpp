@@ -1,15 +1,15 @@
-#include "decode_all.h"
+#include "model/decode_all.h"
 
-#include "block_a_codec.h"
-#include "block_b_codec.h"
-#include "block_c_codec.h"
-#include "block_versions.h"
-#include "code_codec.h"
-#include "field_index.h"
-#include "identity.h"
-#include "status_codes.h"
-#include "synthesizer.h"
-#include "text_sections.h"
+#include "model/block_a_codec.h"
+#include "model/block_b_codec.h"
+#include "model/block_c_codec.h"
+#include "model/block_versions.h"
+#include "model/code_codec.h"
+#include "model/field_index.h"
+#include "model/identity.h"
+#include "model/status_codes.h"
+#include "model/synthesizer.h"
+#include "model/text_sections.h"
 
 namespace q5 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "code_message_sink.h"
-#include "codeplug.h"
+#include "model/code_message_sink.h"
+#include "model/codeplug.h"
 
 namespace q5 {
 

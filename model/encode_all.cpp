@@ -1,13 +1,13 @@
-#include "encode_all.h"
+#include "model/encode_all.h"
 
-#include "block_a_codec.h"
-#include "block_b_codec.h"
-#include "block_c_codec.h"
-#include "block_versions.h"
-#include "code_codec.h"
-#include "field_index.h"
-#include "language_template.h"
-#include "text_sections.h"
+#include "model/block_a_codec.h"
+#include "model/block_b_codec.h"
+#include "model/block_c_codec.h"
+#include "model/block_versions.h"
+#include "model/code_codec.h"
+#include "model/field_index.h"
+#include "model/language_template.h"
+#include "model/text_sections.h"
 
 namespace q5 {
 namespace {

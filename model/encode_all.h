@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codeplug.h"
-#include "pager_handshake.h"
+#include "model/codeplug.h"
+#include "model/pager_handshake.h"
 
 namespace q5 {
 

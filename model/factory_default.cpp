@@ -1,15 +1,15 @@
-#include "factory_default.h"
+#include "model/factory_default.h"
 
-#include "block_a_codec.h"
-#include "block_versions.h"
-#include "code_codec.h"
-#include "codeplug.h"
-#include "encode_all.h"
-#include "frequency.h"
-#include "language_template.h"
-#include "password_keys.h"
-#include "status_codes.h"
-#include "synthesizer.h"
+#include "model/block_a_codec.h"
+#include "model/block_versions.h"
+#include "model/code_codec.h"
+#include "model/codeplug.h"
+#include "model/encode_all.h"
+#include "model/frequency.h"
+#include "model/language_template.h"
+#include "model/password_keys.h"
+#include "model/status_codes.h"
+#include "model/synthesizer.h"
 
 namespace q5 {
 namespace {

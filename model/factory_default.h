@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "codeplug_image.h"
+#include "model/codeplug_image.h"
 
 namespace q5 {
 

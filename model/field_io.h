@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "codeplug_image.h"
-#include "field_offset_table.h"
+#include "model/codeplug_image.h"
+#include "model/field_offset_table.h"
 
 // The two directions of a codec. A codec is written once as a template over FieldDecoder and
 // FieldEncoder, so each field's decode and encode are the same line and cannot drift apart.

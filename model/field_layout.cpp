@@ -1,4 +1,4 @@
-#include "field_offset_table.h"
+#include "model/field_offset_table.h"
 
 namespace q5 {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "field_index.h"
+#include "model/field_index.h"
 
 namespace q5 {
 

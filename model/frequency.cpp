@@ -1,8 +1,8 @@
-#include "frequency.h"
+#include "model/frequency.h"
 
 #include <cstdio>
 
-#include "status_codes.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

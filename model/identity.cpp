@@ -1,6 +1,6 @@
-#include "identity.h"
+#include "model/identity.h"
 
-#include "status_codes.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 

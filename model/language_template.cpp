@@ -1,4 +1,4 @@
-#include "language_template.h"
+#include "model/language_template.h"
 
 #include <algorithm>
 

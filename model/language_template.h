@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "codeplug.h"
-#include "codeplug_image.h"
+#include "model/codeplug.h"
+#include "model/codeplug_image.h"
 
 namespace q5 {
 

@@ -1,4 +1,4 @@
-#include "password_keys.h"
+#include "model/password_keys.h"
 
 namespace q5 {
 namespace {

@@ -1,4 +1,4 @@
-#include "password_scrambler.h"
+#include "model/password_scrambler.h"
 
 #include <array>
 

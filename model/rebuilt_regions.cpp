@@ -1,4 +1,4 @@
-#include "rebuilt_regions.h"
+#include "model/rebuilt_regions.h"
 
 namespace q5 {
 namespace {

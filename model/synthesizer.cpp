@@ -1,10 +1,10 @@
-#include "synthesizer.h"
+#include "model/synthesizer.h"
 
 #include <cmath>
 
-#include "field_index.h"
-#include "frequency.h"
-#include "status_codes.h"
+#include "model/field_index.h"
+#include "model/frequency.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "codeplug.h"
-#include "pager_handshake.h"
+#include "model/codeplug.h"
+#include "model/pager_handshake.h"
 
 // The frequency synthesizer codec: counter words per frequency (3-byte big-endian N and R words)
 // and the two configuration bytes 883 and 884.

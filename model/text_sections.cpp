@@ -1,10 +1,10 @@
-#include "text_sections.h"
+#include "model/text_sections.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "block_versions.h"
-#include "status_codes.h"
+#include "model/block_versions.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

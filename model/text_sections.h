@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "codeplug.h"
-#include "text_settings.h"
+#include "model/codeplug.h"
+#include "model/text_settings.h"
 
 namespace q5 {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "field_io.h"
-#include "text_settings.h"
+#include "model/field_io.h"
+#include "model/text_settings.h"
 
 // The working settings: one value per codeplug field, named as the field (the page control's
 // name without its kind prefix); fields without a control carry a descriptive name. DecodeAll

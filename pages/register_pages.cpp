@@ -1,9 +1,9 @@
-#include "register_pages.h"
+#include "pages/register_pages.h"
 
 #include <memory>
 
-#include "frame_general.h"
-#include "setting_page.h"
+#include "pages/general/frame_general.h"
+#include "shell/setting_page.h"
 
 namespace q5 {
 

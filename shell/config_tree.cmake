@@ -3,7 +3,7 @@ add_library(q5configtree STATIC
   ${CMAKE_CURRENT_LIST_DIR}/config_tree_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/config_tree_model.cpp
 )
-target_include_directories(q5configtree PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(q5configtree PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(q5configtree PUBLIC Qt6::Core)
 
 if(TARGET Qt6::Widgets)

@@ -1,8 +1,8 @@
-#include "config_tree_layout.h"
+#include "shell/config_tree_layout.h"
 
 #include <algorithm>
 
-#include "caption_lines.h"
+#include "shell/caption_lines.h"
 
 namespace q5 {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "setting_page.h"
+#include "shell/setting_page.h"
 
 namespace q5 {
 

@@ -1,4 +1,4 @@
-#include "config_tree_model.h"
+#include "shell/config_tree_model.h"
 
 #include <algorithm>
 

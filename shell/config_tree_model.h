@@ -6,7 +6,7 @@
 
 #include <QAbstractItemModel>
 
-#include "config_tree_layout.h"
+#include "shell/config_tree_layout.h"
 
 namespace q5 {
 

@@ -1,6 +1,6 @@
-#include "config_tree_source.h"
+#include "shell/config_tree_source.h"
 
-#include "setting_page.h"
+#include "shell/setting_page.h"
 
 namespace q5 {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "config_tree_model.h"
+#include "shell/config_tree_model.h"
 
 namespace q5 {
 

@@ -1,10 +1,10 @@
-#include "config_tree_widget.h"
+#include "shell/config_tree_widget.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "code_message_sink.h"
+#include "model/code_message_sink.h"
 
 namespace q5 {
 

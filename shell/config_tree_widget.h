@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "config_tree_model.h"
-#include "config_tree_source.h"
-#include "setting_page.h"
+#include "shell/config_tree_model.h"
+#include "shell/config_tree_source.h"
+#include "shell/setting_page.h"
 
 namespace q5 {
 

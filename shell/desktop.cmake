@@ -16,7 +16,7 @@ if(TARGET Qt6::Widgets AND TARGET q5lang)
     ${CMAKE_CURRENT_LIST_DIR}/shared_value_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/single_instance.cpp
   )
-  target_include_directories(q5desktop PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+  target_include_directories(q5desktop PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(q5desktop PUBLIC q5lang q5link q5configtreewidget q5model Qt6::Widgets
                                          Qt6::Network)
   target_link_libraries(q5desktop PUBLIC q5messagebox)  # the on-screen message boxes

@@ -1,14 +1,14 @@
-#include "desktop_pager_link.h"
+#include "shell/desktop_pager_link.h"
 
 #include <QCoreApplication>
 
-#include "codeplug.h"
-#include "frequency.h"
-#include "link_context.h"
-#include "link_procedure.h"
-#include "progress_window.h"
-#include "security_dialog.h"
-#include "synthesizer.h"
+#include "model/codeplug.h"
+#include "model/frequency.h"
+#include "link/link_context.h"
+#include "link/link_procedure.h"
+#include "shell/progress_window.h"
+#include "shell/security_dialog.h"
+#include "model/synthesizer.h"
 
 namespace q5 {
 

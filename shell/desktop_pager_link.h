@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "link_host.h"
-#include "link_state.h"
-#include "pager_link.h"
-#include "port_inventory.h"
-#include "tcomm.h"
+#include "link/link_host.h"
+#include "link/link_state.h"
+#include "shell/pager_link.h"
+#include "link/port_inventory.h"
+#include "link/tcomm.h"
 
 namespace q5 {
 

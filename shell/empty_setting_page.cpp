@@ -1,4 +1,4 @@
-#include "empty_setting_page.h"
+#include "shell/empty_setting_page.h"
 
 namespace q5 {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "setting_page.h"
+#include "shell/setting_page.h"
 
 namespace q5 {
 

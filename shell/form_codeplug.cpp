@@ -1,4 +1,4 @@
-#include "form_codeplug.h"
+#include "shell/form_codeplug.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -17,12 +17,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "code_message_sink.h"
-#include "codeplug.h"
-#include "empty_setting_page.h"
-#include "lang_pack.h"
-#include "page_table.h"
-#include "shared_value_table.h"
+#include "model/code_message_sink.h"
+#include "model/codeplug.h"
+#include "shell/empty_setting_page.h"
+#include "texts/lang_pack.h"
+#include "shell/page_table.h"
+#include "shell/shared_value_table.h"
 
 namespace q5 {
 

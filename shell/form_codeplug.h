@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <memory>
 
-#include "config_tree_layout.h"
-#include "setting_page.h"
+#include "shell/config_tree_layout.h"
+#include "shell/setting_page.h"
 
 class QLineEdit;
 class QPlainTextEdit;

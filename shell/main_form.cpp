@@ -1,4 +1,4 @@
-#include "main_form.h"
+#include "shell/main_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,18 +23,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app_identity.h"
-#include "caption_lines.h"
-#include "code_message_sink.h"
-#include "codeplug.h"
-#include "codeplug_file.h"
-#include "file_chooser.h"
-#include "form_codeplug.h"
-#include "lang_pack.h"
-#include "message_box_presenter.h"
-#include "page_table.h"
-#include "pager_link.h"
-#include "progress_window.h"
+#include "texts/app_identity.h"
+#include "shell/caption_lines.h"
+#include "model/code_message_sink.h"
+#include "model/codeplug.h"
+#include "model/codeplug_file.h"
+#include "shell/file_chooser.h"
+#include "shell/form_codeplug.h"
+#include "texts/lang_pack.h"
+#include "texts/message_box_presenter.h"
+#include "shell/page_table.h"
+#include "shell/pager_link.h"
+#include "shell/progress_window.h"
 
 namespace q5 {
 

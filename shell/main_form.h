@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "config_tree_layout.h"
-#include "identity.h"
-#include "setting_page.h"
+#include "shell/config_tree_layout.h"
+#include "model/identity.h"
+#include "shell/setting_page.h"
 
 class QAction;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "setting_page.h"
+#include "shell/setting_page.h"
 
 namespace q5 {
 

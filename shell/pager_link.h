@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "identity.h"
+#include "model/identity.h"
 
 namespace q5 {
 

@@ -1,4 +1,4 @@
-#include "port_dialog.h"
+#include "shell/port_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "caption_lines.h"
-#include "lang_pack.h"
+#include "shell/caption_lines.h"
+#include "texts/lang_pack.h"
 
 namespace q5 {
 

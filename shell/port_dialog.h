@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "port_inventory.h"
+#include "link/port_inventory.h"
 
 class QLabel;
 class QLineEdit;

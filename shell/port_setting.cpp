@@ -1,9 +1,9 @@
-#include "port_setting.h"
+#include "shell/port_setting.h"
 
 #include <QSettings>
 #include <memory>
 
-#include "app_identity.h"
+#include "texts/app_identity.h"
 
 namespace q5 {
 

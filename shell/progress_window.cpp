@@ -1,4 +1,4 @@
-#include "progress_window.h"
+#include "shell/progress_window.h"
 
 #include <QGuiApplication>
 #include <QProgressBar>

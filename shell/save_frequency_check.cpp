@@ -1,8 +1,8 @@
-#include "save_frequency_check.h"
+#include "shell/save_frequency_check.h"
 
-#include "codeplug.h"
-#include "frequency.h"
-#include "synthesizer.h"
+#include "model/codeplug.h"
+#include "model/frequency.h"
+#include "model/synthesizer.h"
 
 namespace q5 {
 

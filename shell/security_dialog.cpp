@@ -1,4 +1,4 @@
-#include "security_dialog.h"
+#include "shell/security_dialog.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -9,9 +9,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "app_identity.h"
-#include "lang_pack.h"
-#include "message_box_presenter.h"
+#include "texts/app_identity.h"
+#include "texts/lang_pack.h"
+#include "texts/message_box_presenter.h"
 
 namespace q5 {
 

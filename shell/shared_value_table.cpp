@@ -1,4 +1,4 @@
-#include "shared_value_table.h"
+#include "shell/shared_value_table.h"
 
 namespace q5 {
 

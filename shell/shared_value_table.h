@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "setting_page.h"
+#include "shell/setting_page.h"
 
 namespace q5 {
 

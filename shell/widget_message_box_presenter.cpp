@@ -1,9 +1,9 @@
-#include "widget_message_box_presenter.h"
+#include "shell/widget_message_box_presenter.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "status_codes.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 

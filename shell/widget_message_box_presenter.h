@@ -1,6 +1,6 @@
 #pragma once
 
-#include "message_box_presenter.h"
+#include "texts/message_box_presenter.h"
 
 namespace q5 {
 

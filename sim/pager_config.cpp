@@ -1,4 +1,4 @@
-#include "pager_config.h"
+#include "sim/pager_config.h"
 
 namespace q5::sim {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "codeplug_image.h"
+#include "model/codeplug_image.h"
 
 namespace q5::sim {
 

@@ -1,11 +1,11 @@
-#include "pager_engine.h"
+#include "sim/pager_engine.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <utility>
 
-#include "request_frame.h"
+#include "sim/request_frame.h"
 
 namespace q5::sim {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "pager_config.h"
-#include "pager_password.h"
+#include "sim/pager_config.h"
+#include "sim/pager_password.h"
 
 namespace q5::sim {
 

@@ -1,7 +1,7 @@
-#include "pager_memory.h"
+#include "sim/pager_memory.h"
 
-#include "block_versions.h"
-#include "identity.h"
+#include "model/block_versions.h"
+#include "model/identity.h"
 
 namespace q5::sim {
 

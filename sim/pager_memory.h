@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug_image.h"
+#include "model/codeplug_image.h"
 
 namespace q5::sim {
 

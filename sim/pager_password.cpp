@@ -1,9 +1,9 @@
-#include "pager_password.h"
+#include "sim/pager_password.h"
 
 #include <cctype>
 #include <string>
 
-#include "password_scrambler.h"
+#include "model/password_scrambler.h"
 
 namespace q5::sim {
 namespace {

@@ -1,10 +1,10 @@
-#include "port_inventory_file.h"
+#include "sim/port_inventory_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "codeplug_file.h"
+#include "model/codeplug_file.h"
 
 namespace q5::sim {
 

@@ -1,4 +1,4 @@
-#include "request_frame.h"
+#include "sim/request_frame.h"
 
 #include <algorithm>
 #include <array>

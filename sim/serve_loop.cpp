@@ -1,4 +1,4 @@
-#include "serve_loop.h"
+#include "sim/serve_loop.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <thread>
 
-#include "codeplug_file.h"
+#include "model/codeplug_file.h"
 
 namespace q5::sim {
 namespace {

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <string>
 
-#include "pager_engine.h"
+#include "sim/pager_engine.h"
 
 namespace q5::sim {
 

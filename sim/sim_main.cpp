@@ -8,14 +8,14 @@
 #include <system_error>
 #include <vector>
 
-#include "codeplug_file.h"
-#include "factory_default.h"
-#include "pager_engine.h"
-#include "pager_memory.h"
-#include "port_inventory_file.h"
-#include "pseudo_terminal.h"
-#include "serve_loop.h"
-#include "sim_options.h"
+#include "model/codeplug_file.h"
+#include "model/factory_default.h"
+#include "sim/pager_engine.h"
+#include "sim/pager_memory.h"
+#include "sim/port_inventory_file.h"
+#include "sim/pseudo_terminal.h"
+#include "sim/serve_loop.h"
+#include "sim/sim_options.h"
 
 namespace {
 

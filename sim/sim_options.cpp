@@ -1,6 +1,6 @@
-#include "sim_options.h"
+#include "sim/sim_options.h"
 
-#include "pager_password.h"
+#include "sim/pager_password.h"
 
 namespace q5::sim {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pager_config.h"
+#include "sim/pager_config.h"
 
 namespace q5::sim {
 

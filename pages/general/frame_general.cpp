@@ -1,4 +1,4 @@
-#include "frame_general.h"
+#include "pages/general/frame_general.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "caption_lines.h"
-#include "lang_pack.h"
+#include "shell/caption_lines.h"
+#include "texts/lang_pack.h"
 
 namespace q5 {
 

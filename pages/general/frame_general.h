@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <array>
 
-#include "general_rules.h"
-#include "setting_page.h"
+#include "pages/general/general_rules.h"
+#include "shell/setting_page.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,8 +1,8 @@
-#include "general_rules.h"
+#include "pages/general/general_rules.h"
 
 #include <algorithm>
 
-#include "working_settings.h"
+#include "model/working_settings.h"
 
 namespace q5 {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frequency.h"
+#include "model/frequency.h"
 
 namespace q5 {
 

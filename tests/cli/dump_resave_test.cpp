@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "codeplug_file.h"
-#include "factory_default.h"
+#include "model/codeplug_file.h"
+#include "model/factory_default.h"
 
 namespace q5 {
 namespace {

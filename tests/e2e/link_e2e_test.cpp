@@ -7,14 +7,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "codeplug_file.h"
-#include "encode_all.h"
-#include "factory_default.h"
-#include "frequency.h"
-#include "pager_memory.h"
-#include "pager_password.h"
-#include "process_harness.h"
-#include "synthesizer.h"
+#include "model/codeplug_file.h"
+#include "model/encode_all.h"
+#include "model/factory_default.h"
+#include "model/frequency.h"
+#include "sim/pager_memory.h"
+#include "sim/pager_password.h"
+#include "tests/e2e/process_harness.h"
+#include "model/synthesizer.h"
 
 namespace q5::e2e {
 namespace {

@@ -1,10 +1,10 @@
 // One exchange on the wire: its exact bytes and waits, and the write block's confirmation waits.
 #include <gtest/gtest.h>
 
-#include "exchange.h"
-#include "link_frames.h"
-#include "pager_fixture.h"
-#include "status_codes.h"
+#include "link/exchange.h"
+#include "link/link_frames.h"
+#include "tests/link/pager_fixture.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

@@ -1,8 +1,8 @@
-#include "fake_pager_line.h"
+#include "tests/link/fake_pager_line.h"
 
 #include <algorithm>
 
-#include "link_frames.h"
+#include "link/link_frames.h"
 
 namespace q5::test {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "codeplug_image.h"
-#include "serial_line.h"
+#include "model/codeplug_image.h"
+#include "link/serial_line.h"
 
 namespace q5::test {
 

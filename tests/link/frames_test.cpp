@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "byte_transfer.h"
-#include "exchange.h"
-#include "link_frames.h"
-#include "pager_identification.h"
-#include "pager_password.h"
-#include "password_scrambler.h"
-#include "recording_host.h"
-#include "write_pager.h"
+#include "link/byte_transfer.h"
+#include "link/exchange.h"
+#include "link/link_frames.h"
+#include "link/pager_identification.h"
+#include "link/pager_password.h"
+#include "model/password_scrambler.h"
+#include "tests/link/recording_host.h"
+#include "link/write_pager.h"
 
 namespace q5 {
 namespace {

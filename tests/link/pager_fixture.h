@@ -1,13 +1,13 @@
 #pragma once
 
-#include "block_versions.h"
-#include "codeplug.h"
-#include "factory_default.h"
-#include "fake_pager_line.h"
-#include "identity.h"
-#include "link_context.h"
-#include "link_state.h"
-#include "recording_host.h"
+#include "model/block_versions.h"
+#include "model/codeplug.h"
+#include "model/factory_default.h"
+#include "tests/link/fake_pager_line.h"
+#include "model/identity.h"
+#include "link/link_context.h"
+#include "link/link_state.h"
+#include "tests/link/recording_host.h"
 
 namespace q5::test {
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "port_check.h"
-#include "port_inventory.h"
-#include "status_codes.h"
+#include "link/port_check.h"
+#include "link/port_inventory.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "decode_all.h"
-#include "frequency.h"
-#include "link_procedure.h"
-#include "pager_fixture.h"
-#include "password_scrambler.h"
-#include "status_codes.h"
+#include "model/decode_all.h"
+#include "model/frequency.h"
+#include "link/link_procedure.h"
+#include "tests/link/pager_fixture.h"
+#include "model/password_scrambler.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

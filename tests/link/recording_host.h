@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link_host.h"
+#include "link/link_host.h"
 
 namespace q5::test {
 

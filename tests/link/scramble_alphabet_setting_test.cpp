@@ -3,8 +3,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "password_scrambler.h"
-#include "scramble_alphabet_setting.h"
+#include "model/password_scrambler.h"
+#include "link/scramble_alphabet_setting.h"
 
 namespace q5 {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "monotonic_delay.h"
-#include "status_codes.h"
-#include "tcomm.h"
+#include "link/monotonic_delay.h"
+#include "model/status_codes.h"
+#include "link/tcomm.h"
 
 namespace q5 {
 namespace {

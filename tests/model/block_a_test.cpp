@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "block_a_codec.h"
-#include "settings_fixture.h"
+#include "model/block_a_codec.h"
+#include "tests/model/settings_fixture.h"
 
 namespace q5 {
 namespace {

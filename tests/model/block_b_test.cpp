@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "block_b_codec.h"
-#include "password_keys.h"
-#include "password_scrambler.h"
-#include "settings_fixture.h"
+#include "model/block_b_codec.h"
+#include "model/password_keys.h"
+#include "model/password_scrambler.h"
+#include "tests/model/settings_fixture.h"
 
 namespace q5 {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "block_versions.h"
-#include "status_codes.h"
+#include "model/block_versions.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

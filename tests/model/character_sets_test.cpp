@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "character_sets.h"
+#include "model/character_sets.h"
 
 namespace q5 {
 namespace {

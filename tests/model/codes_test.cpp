@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "code_codec.h"
-#include "settings_fixture.h"
+#include "model/code_codec.h"
+#include "tests/model/settings_fixture.h"
 
 namespace q5 {
 namespace {

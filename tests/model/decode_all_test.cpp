@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "settings_fixture.h"
+#include "tests/model/settings_fixture.h"
 
 namespace q5 {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "block_versions.h"
-#include "frequency.h"
-#include "identity.h"
-#include "settings_fixture.h"
+#include "model/block_versions.h"
+#include "model/frequency.h"
+#include "model/identity.h"
+#include "tests/model/settings_fixture.h"
 
 namespace q5 {
 namespace {

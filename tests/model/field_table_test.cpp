@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "codeplug.h"
-#include "field_index.h"
-#include "status_codes.h"
+#include "model/codeplug.h"
+#include "model/field_index.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "codeplug.h"
-#include "identity.h"
-#include "status_codes.h"
+#include "model/codeplug.h"
+#include "model/identity.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "language_template.h"
+#include "model/language_template.h"
 
 namespace q5 {
 namespace {

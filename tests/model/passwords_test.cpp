@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "password_keys.h"
-#include "password_scrambler.h"
+#include "model/password_keys.h"
+#include "model/password_scrambler.h"
 
 namespace q5 {
 namespace {

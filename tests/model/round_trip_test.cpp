@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "rebuilt_regions.h"
-#include "settings_fixture.h"
+#include "model/rebuilt_regions.h"
+#include "tests/model/settings_fixture.h"
 
 namespace q5 {
 namespace {

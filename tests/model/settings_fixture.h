@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "code_message_sink.h"
-#include "codeplug.h"
-#include "decode_all.h"
-#include "encode_all.h"
-#include "factory_default.h"
+#include "model/code_message_sink.h"
+#include "model/codeplug.h"
+#include "model/decode_all.h"
+#include "model/encode_all.h"
+#include "model/factory_default.h"
 
 namespace q5::test {
 

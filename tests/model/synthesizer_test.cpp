@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "field_index.h"
-#include "frequency.h"
-#include "settings_fixture.h"
-#include "synthesizer.h"
+#include "model/field_index.h"
+#include "model/frequency.h"
+#include "tests/model/settings_fixture.h"
+#include "model/synthesizer.h"
 
 namespace q5 {
 namespace {

@@ -4,11 +4,11 @@
 #include <random>
 #include <string>
 
-#include "block_versions.h"
-#include "codeplug.h"
-#include "factory_default.h"
-#include "status_codes.h"
-#include "text_sections.h"
+#include "model/block_versions.h"
+#include "model/codeplug.h"
+#include "model/factory_default.h"
+#include "model/status_codes.h"
+#include "model/text_sections.h"
 
 namespace q5 {
 namespace {

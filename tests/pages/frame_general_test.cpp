@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "caption_lines.h"
-#include "fake_page_host.h"
-#include "frame_general.h"
-#include "lang_pack.h"
-#include "working_settings.h"
+#include "shell/caption_lines.h"
+#include "tests/shell/fake_page_host.h"
+#include "pages/general/frame_general.h"
+#include "texts/lang_pack.h"
+#include "model/working_settings.h"
 
 using namespace q5;
 

@@ -3,16 +3,16 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "codeplug.h"
-#include "config_tree_widget.h"
-#include "form_codeplug.h"
-#include "frame_general.h"
-#include "lang_pack.h"
-#include "main_form.h"
-#include "recording_code_message_sink.h"
-#include "recording_message_box_presenter.h"
-#include "register_pages.h"
-#include "window_test_support.h"
+#include "model/codeplug.h"
+#include "shell/config_tree_widget.h"
+#include "shell/form_codeplug.h"
+#include "pages/general/frame_general.h"
+#include "texts/lang_pack.h"
+#include "shell/main_form.h"
+#include "texts/recording_code_message_sink.h"
+#include "texts/recording_message_box_presenter.h"
+#include "pages/register_pages.h"
+#include "tests/shell/window_test_support.h"
 
 using namespace q5;
 

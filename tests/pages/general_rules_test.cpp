@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "general_rules.h"
-#include "working_settings.h"
+#include "pages/general/general_rules.h"
+#include "model/working_settings.h"
 
 namespace q5 {
 namespace {

@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "code_message_decision.h"
-#include "lang_pack.h"
+#include "texts/code_message_decision.h"
+#include "texts/lang_pack.h"
 
 namespace q5 {
 namespace {

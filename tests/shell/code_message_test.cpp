@@ -1,7 +1,7 @@
-#include "code_message_decision.h"
-#include "code_message_service.h"
-#include "lang_pack_fixture.h"
-#include "recording_message_box_presenter.h"
+#include "texts/code_message_decision.h"
+#include "texts/code_message_service.h"
+#include "tests/shell/lang_pack_fixture.h"
+#include "texts/recording_message_box_presenter.h"
 
 namespace q5 {
 namespace {

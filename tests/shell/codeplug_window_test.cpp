@@ -12,14 +12,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "codeplug.h"
-#include "config_tree_widget.h"
-#include "form_codeplug.h"
-#include "lang_pack.h"
-#include "main_form.h"
-#include "recording_code_message_sink.h"
-#include "recording_message_box_presenter.h"
-#include "window_test_support.h"
+#include "model/codeplug.h"
+#include "shell/config_tree_widget.h"
+#include "shell/form_codeplug.h"
+#include "texts/lang_pack.h"
+#include "shell/main_form.h"
+#include "texts/recording_code_message_sink.h"
+#include "texts/recording_message_box_presenter.h"
+#include "tests/shell/window_test_support.h"
 
 namespace q5 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "config_tree_layout.h"
-#include "qstring_print.h"
+#include "shell/config_tree_layout.h"
+#include "tests/shell/qstring_print.h"
 
 namespace q5 {
 namespace {

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <array>
 
-#include "config_tree_model.h"
-#include "qstring_print.h"
+#include "shell/config_tree_model.h"
+#include "tests/shell/qstring_print.h"
 
 namespace q5 {
 namespace {

@@ -1,8 +1,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "config_tree_widget.h"
-#include "fake_page_host.h"
+#include "shell/config_tree_widget.h"
+#include "tests/shell/fake_page_host.h"
 
 using namespace q5;
 

@@ -12,13 +12,13 @@
 #include <functional>
 #include <memory>
 
-#include "lang_pack.h"
-#include "port_dialog.h"
-#include "port_setting.h"
-#include "recording_message_box_presenter.h"
-#include "security_dialog.h"
-#include "single_instance.h"
-#include "window_test_support.h"
+#include "texts/lang_pack.h"
+#include "shell/port_dialog.h"
+#include "shell/port_setting.h"
+#include "texts/recording_message_box_presenter.h"
+#include "shell/security_dialog.h"
+#include "shell/single_instance.h"
+#include "tests/shell/window_test_support.h"
 
 namespace q5 {
 

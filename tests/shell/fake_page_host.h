@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "code_message_sink.h"
-#include "setting_page.h"
+#include "model/code_message_sink.h"
+#include "shell/setting_page.h"
 
 namespace q5 {
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "lang_pack.h"
+#include "texts/lang_pack.h"
 
 namespace q5 {
 

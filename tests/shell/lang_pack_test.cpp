@@ -1,9 +1,9 @@
 #include <QFileInfo>
 
-#include "lang_pack_fixture.h"
-#include "recording_code_message_sink.h"
-#include "recording_message_box_presenter.h"
-#include "tone_player.h"
+#include "tests/shell/lang_pack_fixture.h"
+#include "texts/recording_code_message_sink.h"
+#include "texts/recording_message_box_presenter.h"
+#include "texts/tone_player.h"
 
 namespace q5 {
 namespace {

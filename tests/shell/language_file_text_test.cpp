@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "language_file_text.h"
-#include "language_line_rules.h"
+#include "texts/language_file_text.h"
+#include "texts/language_line_rules.h"
 
 namespace q5 {
 namespace {

@@ -14,8 +14,8 @@
 
 #include <QString>
 
-#include "caption_lines.h"
-#include "lang_pack.h"
+#include "shell/caption_lines.h"
+#include "texts/lang_pack.h"
 
 namespace {
 

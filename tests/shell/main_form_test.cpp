@@ -7,15 +7,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "codeplug.h"
-#include "codeplug_file.h"
-#include "form_codeplug.h"
-#include "lang_pack.h"
-#include "main_form.h"
-#include "pager_link.h"
-#include "recording_code_message_sink.h"
-#include "recording_message_box_presenter.h"
-#include "window_test_support.h"
+#include "model/codeplug.h"
+#include "model/codeplug_file.h"
+#include "shell/form_codeplug.h"
+#include "texts/lang_pack.h"
+#include "shell/main_form.h"
+#include "shell/pager_link.h"
+#include "texts/recording_code_message_sink.h"
+#include "texts/recording_message_box_presenter.h"
+#include "tests/shell/window_test_support.h"
 
 namespace q5 {
 namespace {

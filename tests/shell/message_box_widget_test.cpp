@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "status_codes.h"
-#include "widget_message_box_presenter.h"
+#include "model/status_codes.h"
+#include "shell/widget_message_box_presenter.h"
 
 namespace q5 {
 

@@ -1,8 +1,8 @@
 // The English message file as it lies beside the built programs.
 #include <gtest/gtest.h>
 
-#include "code_message_decision.h"
-#include "lang_pack.h"
+#include "texts/code_message_decision.h"
+#include "texts/lang_pack.h"
 
 namespace q5 {
 namespace {

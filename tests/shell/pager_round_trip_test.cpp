@@ -5,16 +5,16 @@
 #include <QtTest>
 #include <memory>
 
-#include "codeplug.h"
-#include "codeplug_file.h"
-#include "desktop_pager_link.h"
-#include "form_codeplug.h"
-#include "lang_pack.h"
-#include "main_form.h"
-#include "recording_code_message_sink.h"
-#include "recording_message_box_presenter.h"
-#include "save_frequency_check.h"
-#include "window_test_support.h"
+#include "model/codeplug.h"
+#include "model/codeplug_file.h"
+#include "shell/desktop_pager_link.h"
+#include "shell/form_codeplug.h"
+#include "texts/lang_pack.h"
+#include "shell/main_form.h"
+#include "texts/recording_code_message_sink.h"
+#include "texts/recording_message_box_presenter.h"
+#include "shell/save_frequency_check.h"
+#include "tests/shell/window_test_support.h"
 
 namespace q5 {
 namespace {

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "fluidsynth_tone_player.h"
-#include "lang_pack.h"
+#include "texts/fluidsynth_tone_player.h"
+#include "texts/lang_pack.h"
 
 namespace q5 {
 namespace {

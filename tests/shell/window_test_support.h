@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <deque>
 
-#include "block_versions.h"
-#include "codeplug_file.h"
-#include "factory_default.h"
-#include "file_chooser.h"
+#include "model/block_versions.h"
+#include "model/codeplug_file.h"
+#include "model/factory_default.h"
+#include "shell/file_chooser.h"
 
 namespace q5::test {
 

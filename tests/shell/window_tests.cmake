@@ -7,7 +7,7 @@ if(TARGET q5desktop AND TARGET Qt6::Test)
     ${CMAKE_CURRENT_LIST_DIR}/dialogs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pager_round_trip_test.cpp)
   target_link_libraries(q5_window_tests PRIVATE q5desktop Qt6::Test)
-  target_include_directories(q5_window_tests PRIVATE ${CMAKE_SOURCE_DIR}/shell)
+  target_include_directories(q5_window_tests PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(q5_window_tests
                              PRIVATE Q5QEL_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   add_dependencies(q5_window_tests q5qel-language-files q5qel-sim)

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "pager_engine.h"
-#include "pager_password.h"
-#include "pc_script.h"
-#include "sim_fixture.h"
+#include "sim/pager_engine.h"
+#include "sim/pager_password.h"
+#include "tests/sim/pc_script.h"
+#include "tests/sim/sim_fixture.h"
 
 namespace q5::sim::testing {
 namespace {

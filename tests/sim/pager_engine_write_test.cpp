@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "pager_engine.h"
-#include "pc_script.h"
-#include "sim_fixture.h"
+#include "sim/pager_engine.h"
+#include "tests/sim/pc_script.h"
+#include "tests/sim/sim_fixture.h"
 
 namespace q5::sim::testing {
 namespace {

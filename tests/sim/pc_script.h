@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "pager_engine.h"
+#include "sim/pager_engine.h"
 
 namespace q5::sim::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "factory_default.h"
-#include "pager_config.h"
+#include "model/factory_default.h"
+#include "sim/pager_config.h"
 
 namespace q5::sim::testing {
 

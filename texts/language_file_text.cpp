@@ -1,4 +1,4 @@
-#include "language_file_text.h"
+#include "texts/language_file_text.h"
 
 #include <QStringDecoder>
 

@@ -1,8 +1,8 @@
-#include "code_message_service.h"
+#include "texts/code_message_service.h"
 
-#include "code_message_decision.h"
-#include "lang_pack.h"
-#include "message_box_presenter.h"
+#include "texts/code_message_decision.h"
+#include "texts/lang_pack.h"
+#include "texts/message_box_presenter.h"
 
 namespace q5 {
 

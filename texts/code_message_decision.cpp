@@ -1,4 +1,4 @@
-#include "code_message_decision.h"
+#include "texts/code_message_decision.h"
 
 namespace q5 {
 

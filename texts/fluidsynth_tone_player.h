@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "tone_player.h"
+#include "texts/tone_player.h"
 
 namespace q5 {
 

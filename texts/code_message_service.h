@@ -1,6 +1,6 @@
 #pragma once
 
-#include "code_message_sink.h"
+#include "model/code_message_sink.h"
 
 namespace q5 {
 

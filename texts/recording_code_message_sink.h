@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "code_message_sink.h"
+#include "model/code_message_sink.h"
 
 namespace q5 {
 

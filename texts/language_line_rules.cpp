@@ -1,4 +1,4 @@
-#include "language_line_rules.h"
+#include "texts/language_line_rules.h"
 
 namespace q5 {
 

@@ -1,4 +1,4 @@
-#include "fluidsynth_tone_player.h"
+#include "texts/fluidsynth_tone_player.h"
 
 #include <fluidsynth.h>
 

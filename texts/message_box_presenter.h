@@ -1,6 +1,6 @@
 #pragma once
 
-#include "message_box_request.h"
+#include "texts/message_box_request.h"
 
 namespace q5 {
 

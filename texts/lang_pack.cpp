@@ -1,4 +1,4 @@
-#include "lang_pack.h"
+#include "texts/lang_pack.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,12 +8,12 @@
 #include <iterator>
 #include <optional>
 
-#include "code_message_sink.h"
-#include "fluidsynth_tone_player.h"
-#include "language_file_text.h"
-#include "language_line_rules.h"
-#include "message_box_presenter.h"
-#include "status_codes.h"
+#include "model/code_message_sink.h"
+#include "texts/fluidsynth_tone_player.h"
+#include "texts/language_file_text.h"
+#include "texts/language_line_rules.h"
+#include "texts/message_box_presenter.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 

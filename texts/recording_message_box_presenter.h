@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "message_box_presenter.h"
-#include "status_codes.h"
+#include "texts/message_box_presenter.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 
