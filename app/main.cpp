@@ -7,20 +7,19 @@
 #include <QSettings>
 #include <QStorageInfo>
 
-#include "texts/app_identity.h"
-#include "texts/code_message_service.h"
-#include "model/codeplug.h"
+#include "link/scramble_alphabet_setting.h"
 #include "shell/config_tree_widget.h"
 #include "shell/desktop_pager_link.h"
 #include "shell/file_chooser.h"
-#include "texts/lang_pack.h"
 #include "shell/main_form.h"
 #include "shell/port_dialog.h"
 #include "shell/port_setting.h"
 #include "shell/save_frequency_check.h"
-#include "link/scramble_alphabet_setting.h"
 #include "shell/single_instance.h"
 #include "shell/widget_message_box_presenter.h"
+#include "texts/app_identity.h"
+#include "texts/code_message_service.h"
+#include "texts/lang_pack.h"
 
 #ifdef Q5QEL_WITH_PAGES
 #include "pages/register_pages.h"
@@ -28,7 +27,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromLatin1(q5::kProcessTitle));
+    // No application display name: on X11 Qt would append it to every window title.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/q5qel.png")));
 
     QCommandLineParser parser;
@@ -44,17 +43,15 @@ int main(int argc, char* argv[]) {
     // A second start hands its files to the first and ends.
     q5::SingleInstance instance(QString::fromLatin1(q5::kInstanceKey));
     if (!instance.Claim(files)) return 0;
-    QApplication::setApplicationDisplayName(QString::fromLatin1(q5::kApplicationTitle));
 
     q5::qelLangPack langPack;
     q5::WidgetMessageBoxPresenter boxes;
     q5::CodeMessageService messages(langPack, boxes);
     langPack.SetMessageOutputs(&boxes, &messages);
 
-    q5::Codeplug codeplug;
     q5::OpenCodeplugIdentity openIdentity;
     q5::DialogFileChooser chooser;
-    q5::DesktopPagerLink link({codeplug, openIdentity, messages, langPack, boxes});
+    q5::DesktopPagerLink link({openIdentity, messages, langPack, boxes});
     link.SetSelectedPortName(q5::ReadCommPort());
     {
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
@@ -68,7 +65,6 @@ int main(int argc, char* argv[]) {
         messages,
         boxes,
         chooser,
-        codeplug,
         openIdentity,
         q5::PageRegistry::Default(),
         &link,
@@ -102,7 +98,7 @@ int main(int argc, char* argv[]) {
                          mainForm.show();
                          mainForm.raise();
                          mainForm.activateWindow();
-                         if (!requested.isEmpty()) mainForm.OpenFiles(requested);
+                         if (!requested.isEmpty()) mainForm.RequestOpenFiles(requested);
                      });
     if (!files.isEmpty()) mainForm.OpenFiles(files);
     return app.exec();

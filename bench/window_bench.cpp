@@ -14,11 +14,11 @@
 
 #include "model/codeplug.h"
 #include "model/codeplug_file.h"
-#include "shell/config_tree_widget.h"
 #include "model/factory_default.h"
+#include "shell/config_tree_widget.h"
 #include "shell/file_chooser.h"
-#include "texts/lang_pack.h"
 #include "shell/main_form.h"
+#include "texts/lang_pack.h"
 #include "texts/message_box_presenter.h"
 
 #ifdef Q5QEL_WITH_PAGES
@@ -68,13 +68,12 @@ int main(int argc, char** argv) {
     YesSink messages;
     OkBoxes boxes;
     NoFiles chooser;
-    q5::Codeplug codeplug;
     q5::OpenCodeplugIdentity openIdentity;
     q5::PageRegistry pages;
 #ifdef Q5QEL_WITH_PAGES
     q5::RegisterSettingPages(pages);  // the pages built so far, as in the program
 #endif
-    q5::TMainForm::Services services{lang,  messages, boxes, chooser, codeplug, openIdentity,
+    q5::TMainForm::Services services{lang,  messages, boxes, chooser, openIdentity,
                                      pages, nullptr,  {},    {},      {}};
     q5::RegisterConfigTree([] { return q5::TreeCaptions::Defaults(); });
 

@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 
-#include "model/codeplug.h"
-#include "model/frequency.h"
 #include "link/link_context.h"
 #include "link/link_procedure.h"
+#include "model/codeplug.h"
+#include "model/frequency.h"
+#include "model/synthesizer.h"
 #include "shell/progress_window.h"
 #include "shell/security_dialog.h"
-#include "model/synthesizer.h"
 
 namespace q5 {
 
@@ -30,9 +30,9 @@ std::optional<std::vector<SerialPortEntry>> DesktopPagerLink::Inventory() {
     return inventory_.Ports();
 }
 
-int DesktopPagerLink::Read(ProgressWindow& progress) {
+int DesktopPagerLink::Read(ProgressWindow& progress, Codeplug& target) {
     progress_ = &progress;
-    LinkContext context{comm_, *this, state_, services_.codeplug, services_.openIdentity};
+    LinkContext context{comm_, *this, state_, target, services_.openIdentity};
     const int result = ReadPagerCommand(context);
     progress_ = nullptr;
     return result;
@@ -46,9 +46,8 @@ std::optional<CodeplugIdentity> DesktopPagerLink::LastReadIdentity() const {
                             static_cast<std::uint8_t>(ident.bandByte)};
 }
 
-int DesktopPagerLink::Write(ProgressWindow& progress,
+int DesktopPagerLink::Write(ProgressWindow& progress, Codeplug& codeplug,
                             const std::optional<CodeplugIdentity>& windowIdentity) {
-    Codeplug& codeplug = services_.codeplug;
     const BlockASettings& a = codeplug.settings.blockA;
     WriteRequest request;
     request.windowIdent = windowIdentity.value_or(

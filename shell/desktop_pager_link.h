@@ -9,9 +9,9 @@
 
 #include "link/link_host.h"
 #include "link/link_state.h"
-#include "shell/pager_link.h"
 #include "link/port_inventory.h"
 #include "link/tcomm.h"
+#include "shell/pager_link.h"
 
 namespace q5 {
 
@@ -25,7 +25,6 @@ class qelLangPack;
 class DesktopPagerLink final : public PagerLink, private LinkHost {
   public:
     struct Services {
-        Codeplug& codeplug;
         OpenCodeplugIdentity& openIdentity;
         CodeMessageSink& messages;
         qelLangPack& langPack;
@@ -44,9 +43,9 @@ class DesktopPagerLink final : public PagerLink, private LinkHost {
     // The serial ports, for the port dialog.
     std::optional<std::vector<SerialPortEntry>> Inventory();
 
-    int Read(ProgressWindow& progress) override;
+    int Read(ProgressWindow& progress, Codeplug& target) override;
     std::optional<CodeplugIdentity> LastReadIdentity() const override;
-    int Write(ProgressWindow& progress,
+    int Write(ProgressWindow& progress, Codeplug& source,
               const std::optional<CodeplugIdentity>& windowIdentity) override;
 
   private:

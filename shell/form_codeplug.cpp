@@ -20,9 +20,9 @@
 #include "model/code_message_sink.h"
 #include "model/codeplug.h"
 #include "shell/empty_setting_page.h"
-#include "texts/lang_pack.h"
 #include "shell/page_table.h"
 #include "shell/shared_value_table.h"
+#include "texts/lang_pack.h"
 
 namespace q5 {
 
@@ -53,8 +53,12 @@ bool TFormCodeplug::TreeSelectionMark() {
     return treeSelectionMark;
 }
 
-TFormCodeplug::TFormCodeplug(const Services& services, const QString& codeplugName, QWidget* parent)
-    : QWidget(parent), services_(services), codeplugName_(codeplugName) {
+TFormCodeplug::TFormCodeplug(const Services& services, std::unique_ptr<Codeplug> document,
+                             const QString& codeplugName, QWidget* parent)
+    : QWidget(parent),
+      services_(services),
+      document_(std::move(document)),
+      codeplugName_(codeplugName) {
     setObjectName(QStringLiteral("FormCodeplug"));
     setWindowTitle(codeplugName);
 
@@ -126,7 +130,7 @@ SettingPage* TFormCodeplug::Page(PageKind kind) {
 void TFormCodeplug::RunShownSteps() {
     treeSelectionMark = false;
     // The pages' edit masks take the locale's decimal separator themselves.
-    const WorkingSettings& settings = services_.codeplug.settings;
+    const WorkingSettings& settings = document_->settings;
     for (PageKind kind : kTakeOrder) {
         pages_[static_cast<std::size_t>(Index(kind))]->TakeSettings(settings);
         if (kind == PageKind::General) RefreshCodeplugVersion();
@@ -168,7 +172,7 @@ void TFormCodeplug::RenameCodeplug(const QString& fullName) {
 
 void TFormCodeplug::RefreshCodeplugVersion() {
     pages_[static_cast<std::size_t>(Index(PageKind::General))]->RefreshCodeplugVersion(
-        services_.codeplug.versionText);
+        document_->versionText);
 }
 
 QString TFormCodeplug::VisiblePageCaption() const {
@@ -314,7 +318,7 @@ int TFormCodeplug::RunSaveAsPreStep() {
 }
 
 void TFormCodeplug::PrepareForOutput() {
-    WorkingSettings& settings = services_.codeplug.settings;
+    WorkingSettings& settings = document_->settings;
     for (PageKind kind : kGiveOrder)
         pages_[static_cast<std::size_t>(Index(kind))]->GiveSettings(settings);
 }

@@ -27,13 +27,18 @@ class TFormCodeplug : public QWidget, public CodeplugPageHost {
     struct Services {
         qelLangPack& langPack;
         CodeMessageSink& messages;
-        Codeplug& codeplug;  // its working settings and version text
         const TreeCaptions& captions;
         const PageRegistry& registry;
     };
 
-    TFormCodeplug(const Services& services, const QString& codeplugName, QWidget* parent = nullptr);
+    // The window owns its codeplug document for as long as it lives: Write Pager, Save As and
+    // the report of this window work on it, never on another window's codeplug.
+    TFormCodeplug(const Services& services, std::unique_ptr<Codeplug> document,
+                  const QString& codeplugName, QWidget* parent = nullptr);
     ~TFormCodeplug() override;
+
+    Codeplug& Document() { return *document_; }
+    const Codeplug& Document() const { return *document_; }
 
     // The two halves of creation, each run once: when first shown, and when first activated
     // (the name is CurrentCodeplugName then).
@@ -105,6 +110,7 @@ class TFormCodeplug : public QWidget, public CodeplugPageHost {
     int StoreIfBuilt(PageKind kind);
 
     Services services_;
+    std::unique_ptr<Codeplug> document_;
     QString codeplugName_;
     QString currentNodeText_;
     std::array<std::unique_ptr<SettingPage>, kPageKindCount> pages_;

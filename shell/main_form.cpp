@@ -23,18 +23,20 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "texts/app_identity.h"
-#include "shell/caption_lines.h"
+#include <utility>
+
 #include "model/code_message_sink.h"
 #include "model/codeplug.h"
 #include "model/codeplug_file.h"
+#include "shell/caption_lines.h"
 #include "shell/file_chooser.h"
 #include "shell/form_codeplug.h"
-#include "texts/lang_pack.h"
-#include "texts/message_box_presenter.h"
 #include "shell/page_table.h"
 #include "shell/pager_link.h"
 #include "shell/progress_window.h"
+#include "texts/app_identity.h"
+#include "texts/lang_pack.h"
+#include "texts/message_box_presenter.h"
 
 namespace q5 {
 
@@ -437,7 +439,7 @@ QString TMainForm::NextNonameName() const {
 
 // ---- codeplug windows ----
 
-bool TMainForm::OpenCodeplugWindow(const QString& name,
+bool TMainForm::OpenCodeplugWindow(const QString& name, std::unique_ptr<Codeplug> document,
                                    const std::optional<CodeplugIdentity>& identity) {
     if (!services_.langPack.CheckLanguageFiles(services_.langPack.Language())) {
         services_.boxes.Show({QString::fromLatin1(kLanguageFileNotFound),
@@ -448,14 +450,16 @@ bool TMainForm::OpenCodeplugWindow(const QString& name,
     buildingTree_ = true;
     currentCodeplugName_ = name;
 
-    const TFormCodeplug::Services formServices{services_.langPack, services_.messages,
-                                               services_.codeplug, captions_, services_.pages};
-    auto* form = new TFormCodeplug(formServices, name);
+    const std::optional<CodeplugIdentity> documentIdentity =
+        identity ? identity : IdentityOfImage(document->image);
+    const TFormCodeplug::Services formServices{services_.langPack, services_.messages, captions_,
+                                               services_.pages};
+    auto* form = new TFormCodeplug(formServices, std::move(document), name);
     form->SetCurrentNodeText(QString::fromLatin1(kGeneralNodeStart));
     auto entry = std::make_unique<OpenWindow>();
     entry->name = name;
     entry->form = form;
-    entry->identity = identity ? identity : IdentityOfImage(services_.codeplug.image);
+    entry->identity = documentIdentity;
     form->SetRebuildTreeHandler([this](int codes, int profiles, int type, bool handOn) {
         RebuildTree(codes, profiles, type, handOn);
     });
@@ -629,14 +633,15 @@ void TMainForm::OpenFiles(const QStringList& paths) {
     for (const QString& path : paths) {
         const QString fullPath = QFileInfo(path).absoluteFilePath();
         if (IndexOfName(fullPath) >= 0) continue;
-        const int loaded = LoadCodeplugFile(services_.codeplug, services_.openIdentity,
+        auto document = std::make_unique<Codeplug>();
+        const int loaded = LoadCodeplugFile(*document, services_.openIdentity,
                                             fullPath.toStdString(), services_.messages);
         if (loaded != 1) {
             if (windows_.empty()) services_.openIdentity.Clear();
             continue;
         }
-        std::optional<CodeplugIdentity> identity = services_.codeplug.fileIdentity;
-        if (!OpenCodeplugWindow(fullPath, identity)) continue;
+        const std::optional<CodeplugIdentity> identity = document->fileIdentity;
+        if (!OpenCodeplugWindow(fullPath, std::move(document), identity)) continue;
         if (TFormCodeplug* active = ActiveCodeplugWindow())
             currentCodeplugName_ = active->CodeplugName();
         SetCommandStates(true, true);
@@ -651,18 +656,34 @@ int TMainForm::RunWithProgress(const std::function<int(ProgressWindow&)>& proced
                                 : QString());
     progress.show();
     setEnabled(false);
+    linkRunning_ = true;
     const int result = procedure(progress);
+    linkRunning_ = false;
     setEnabled(true);
     return result;
+}
+
+void TMainForm::RequestOpenFiles(const QStringList& paths) {
+    pendingFiles_ << paths;
+    if (!linkRunning_) OpenPendingFiles();
+}
+
+void TMainForm::OpenPendingFiles() {
+    if (pendingFiles_.isEmpty()) return;
+    const QStringList files = std::exchange(pendingFiles_, {});
+    OpenFiles(files);
 }
 
 void TMainForm::ReadPager() {
     if (services_.link == nullptr) return;
     ShowStatus(1);
+    // Every read fills a document of its own, so a failed read never touches an open window's.
+    auto document = std::make_unique<Codeplug>();
     const int result = RunWithProgress(
-        [this](ProgressWindow& progress) { return services_.link->Read(progress); });
+        [&](ProgressWindow& progress) { return services_.link->Read(progress, *document); });
     if (result == 1) {
-        if (OpenCodeplugWindow(NextNonameName(), services_.link->LastReadIdentity()))
+        if (OpenCodeplugWindow(NextNonameName(), std::move(document),
+                               services_.link->LastReadIdentity()))
             SetCommandStates(true, true);
     } else {
         if (windows_.empty()) services_.openIdentity.Clear();
@@ -670,6 +691,7 @@ void TMainForm::ReadPager() {
     }
     ShowStatus(99);
     SetGroupA(false);
+    OpenPendingFiles();
 }
 
 void TMainForm::WritePager() {
@@ -687,10 +709,12 @@ void TMainForm::WritePager() {
     ShowStatus(2);
     const int index = IndexOfSubWindow(activeSubWindow_);
     const int result = RunWithProgress([&](ProgressWindow& progress) {
-        return services_.link->Write(progress, windows_[static_cast<std::size_t>(index)]->identity);
+        return services_.link->Write(progress, form->Document(),
+                                     windows_[static_cast<std::size_t>(index)]->identity);
     });
     ShowStatus(99);
     if (result == 1) services_.messages.ShowCodeMessage(kInfoWritten, MessageStyle::Information);
+    OpenPendingFiles();
 }
 
 QString TMainForm::FolderOf(const QString& path) const {
@@ -715,7 +739,7 @@ void TMainForm::SaveAs() {
     if (ConfigTreeView* tree = windows_[static_cast<std::size_t>(index)]->tree.get())
         tree->Refresh();
     form->PrepareForOutput();
-    if (services_.checkFrequencies && services_.checkFrequencies(services_.codeplug) != 1) {
+    if (services_.checkFrequencies && services_.checkFrequencies(form->Document()) != 1) {
         services_.messages.ShowCodeMessage(kErrFrequency, MessageStyle::Error);
         return;
     }
@@ -743,7 +767,7 @@ void TMainForm::SaveAs() {
             kButtonYes)
             return;
     }
-    if (SaveCodeplugFile(services_.codeplug, path.toStdString()) != 1) {
+    if (SaveCodeplugFile(form->Document(), path.toStdString()) != 1) {
         // The model reports nothing here; say that the file was not written.
         services_.messages.ShowCodeMessage(kErrDiskFull, MessageStyle::Error);
         return;
@@ -752,7 +776,8 @@ void TMainForm::SaveAs() {
     currentCodeplugName_ = path;
     OpenWindow& entry = *windows_[static_cast<std::size_t>(index)];
     entry.name = path;
-    entry.identity = IdentityOfImage(services_.codeplug.image);
+    // The window keeps the identity it was opened with: a save may rewrite bytes that take part
+    // in it (the production nibble), and the pager it came from must still be writable.
     entry.subWindow->setWindowTitle(path);
     form->RenameCodeplug(path);
     form->RefreshCodeplugVersion();

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "shell/config_tree_layout.h"
 #include "model/identity.h"
+#include "shell/config_tree_layout.h"
 #include "shell/setting_page.h"
 
 class QAction;
@@ -42,7 +42,6 @@ class TMainForm : public QMainWindow {
         CodeMessageSink& messages;
         MessageBoxPresenter& boxes;
         FileChooser& files;
-        Codeplug& codeplug;
         OpenCodeplugIdentity& openIdentity;
         const PageRegistry& pages;
         PagerLink* link = nullptr;  // none: Read and Write Pager stay unavailable
@@ -63,15 +62,18 @@ class TMainForm : public QMainWindow {
 
     // Commands.
     void OpenFiles(const QStringList& paths);  // as Open, without the dialog
+    // Files handed over by a second start: opened at once, or kept until a running link
+    // procedure has ended, so nothing is loaded in the middle of a transfer.
+    void RequestOpenFiles(const QStringList& paths);
     void Open();
     void SaveAs();
     void ReadPager();
     void WritePager();
     void ShowStatus(int kind);
 
-    // Creates the codeplug window and its tree for the codeplug just loaded; false when a
-    // language file is missing.
-    bool OpenCodeplugWindow(const QString& name,
+    // Creates the codeplug window, which takes over the document just loaded, and its tree;
+    // false when a language file is missing (the document is dropped).
+    bool OpenCodeplugWindow(const QString& name, std::unique_ptr<Codeplug> document,
                             const std::optional<CodeplugIdentity>& identity = std::nullopt);
 
     // State the tests and the other windows read.
@@ -95,6 +97,7 @@ class TMainForm : public QMainWindow {
 
   private:
     int RunWithProgress(const std::function<int(ProgressWindow&)>& procedure);
+    void OpenPendingFiles();
 
     struct OpenWindow {
         QString name;
@@ -132,6 +135,8 @@ class TMainForm : public QMainWindow {
     QString currentNodeText_;
     QPointer<QMdiSubWindow> activeSubWindow_;
     bool buildingTree_ = false;
+    bool linkRunning_ = false;
+    QStringList pendingFiles_;
     bool closingWindow_ = false;
     bool changingLeftTab_ = false;
     int leftTabIndex_ = -1;

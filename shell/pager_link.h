@@ -6,6 +6,7 @@
 
 namespace q5 {
 
+struct Codeplug;
 class ProgressWindow;
 
 // The main window's way to the pager. The desktop program runs the link library's procedures on
@@ -13,15 +14,14 @@ class ProgressWindow;
 class PagerLink {
   public:
     virtual ~PagerLink() = default;
-    // Read Pager: on 1 the program's codeplug holds the pager's decoded settings. The progress
+    // Read Pager into a new document: on 1 it holds the pager's decoded settings. The progress
     // window follows the transfer.
-    virtual int Read(ProgressWindow& progress) = 0;
+    virtual int Read(ProgressWindow& progress, Codeplug& target) = 0;
     // Identity of the pager read last (for the window that the read opens).
     virtual std::optional<CodeplugIdentity> LastReadIdentity() const = 0;
-    // Write Pager of the program's codeplug, whose settings the pages have just given back;
-    // windowIdentity is where the written window's codeplug came from. Shows its own failure
-    // messages except -74.
-    virtual int Write(ProgressWindow& progress,
+    // Write Pager of one window's document, whose settings its pages have just given back;
+    // windowIdentity is where that codeplug came from. Shows its own failure messages.
+    virtual int Write(ProgressWindow& progress, Codeplug& source,
                       const std::optional<CodeplugIdentity>& windowIdentity) = 0;
 };
 

@@ -4,15 +4,15 @@
 #include <QtTest>
 
 #include "model/codeplug.h"
+#include "pages/general/frame_general.h"
+#include "pages/register_pages.h"
 #include "shell/config_tree_widget.h"
 #include "shell/form_codeplug.h"
-#include "pages/general/frame_general.h"
-#include "texts/lang_pack.h"
 #include "shell/main_form.h"
+#include "tests/shell/window_test_support.h"
+#include "texts/lang_pack.h"
 #include "texts/recording_code_message_sink.h"
 #include "texts/recording_message_box_presenter.h"
-#include "pages/register_pages.h"
-#include "tests/shell/window_test_support.h"
 
 using namespace q5;
 
@@ -25,7 +25,6 @@ class GeneralInWindowTest : public QObject {
     RecordingCodeMessageSink messages_;
     RecordingMessageBoxPresenter boxes_;
     test::ScriptedFileChooser chooser_;
-    std::unique_ptr<Codeplug> codeplug_;
     OpenCodeplugIdentity identity_;
     PageRegistry pages_;
     std::unique_ptr<TMainForm> form_;
@@ -45,11 +44,10 @@ class GeneralInWindowTest : public QObject {
         lang_ = std::make_unique<qelLangPack>();
         lang_->SetBaseFolders({dir_->path()});
         messages_ = {};
-        codeplug_ = std::make_unique<Codeplug>();
         identity_.Clear();
         pages_.Clear();
         RegisterSettingPages(pages_);
-        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, *codeplug_, identity_,
+        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, identity_,
                                      pages_, nullptr,   {},     {},       {}};
         form_ = std::make_unique<TMainForm>(services);
         RegisterConfigTree([this] { return form_->Captions(); });
@@ -90,7 +88,7 @@ class GeneralInWindowTest : public QObject {
         primary->setText(QString::fromStdString(FormatFrequency(mfg.middle)));
         QVERIFY(tree->SelectNode(alertNode));
         window->PrepareForOutput();
-        QCOMPARE(codeplug_->settings.blockA.frequency, mfg.middle);
+        QCOMPARE(window->Document().settings.blockA.frequency, mfg.middle);
     }
 
     void aNewPagerTypeRebuildsTheTree() {

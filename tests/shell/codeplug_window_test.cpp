@@ -15,11 +15,11 @@
 #include "model/codeplug.h"
 #include "shell/config_tree_widget.h"
 #include "shell/form_codeplug.h"
-#include "texts/lang_pack.h"
 #include "shell/main_form.h"
+#include "tests/shell/window_test_support.h"
+#include "texts/lang_pack.h"
 #include "texts/recording_code_message_sink.h"
 #include "texts/recording_message_box_presenter.h"
-#include "tests/shell/window_test_support.h"
 
 namespace q5 {
 namespace {
@@ -107,7 +107,6 @@ class CodeplugWindowTest : public QObject {
     RecordingCodeMessageSink messages_;
     RecordingMessageBoxPresenter boxes_;
     test::ScriptedFileChooser chooser_;
-    std::unique_ptr<Codeplug> codeplug_;
     OpenCodeplugIdentity identity_;
     PageRegistry pages_;
     std::unique_ptr<TMainForm> form_;
@@ -130,7 +129,6 @@ class CodeplugWindowTest : public QObject {
         lang_ = std::make_unique<qelLangPack>();
         lang_->SetBaseFolders({dir_->path()});
         messages_ = {};
-        codeplug_ = std::make_unique<Codeplug>();
         identity_.Clear();
         pages_.Clear();
         for (PageKind kind : {PageKind::General, PageKind::Code, PageKind::Alert}) {
@@ -138,7 +136,7 @@ class CodeplugWindowTest : public QObject {
                 return std::make_unique<RecordingPage>(kind, host);
             });
         }
-        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, *codeplug_, identity_,
+        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, identity_,
                                      pages_, nullptr,   {},     {},       {}};
         form_ = std::make_unique<TMainForm>(services);
         QVERIFY(form_->Start());

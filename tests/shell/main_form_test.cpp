@@ -9,13 +9,16 @@
 
 #include "model/codeplug.h"
 #include "model/codeplug_file.h"
+#include "model/encode_all.h"
+#include "model/field_io.h"
+#include "model/rebuilt_regions.h"
 #include "shell/form_codeplug.h"
-#include "texts/lang_pack.h"
 #include "shell/main_form.h"
 #include "shell/pager_link.h"
+#include "tests/shell/window_test_support.h"
+#include "texts/lang_pack.h"
 #include "texts/recording_code_message_sink.h"
 #include "texts/recording_message_box_presenter.h"
-#include "tests/shell/window_test_support.h"
 
 namespace q5 {
 namespace {
@@ -24,16 +27,21 @@ namespace {
 // given code.
 class FixturePagerLink final : public PagerLink {
   public:
-    FixturePagerLink(Codeplug& codeplug, OpenCodeplugIdentity& identity, CodeMessageSink& sink)
-        : codeplug_(codeplug), identity_(identity), sink_(sink) {}
-    int Read(ProgressWindow&) override {
+    FixturePagerLink(OpenCodeplugIdentity& identity, CodeMessageSink& sink)
+        : identity_(identity), sink_(sink) {}
+    int Read(ProgressWindow&, Codeplug& target) override {
         ++reads;
+        if (duringProcedure) duringProcedure();
         if (failWith != 0) return failWith;
-        return LoadCodeplugFile(codeplug_, identity_, file.toStdString(), sink_) == 1 ? 1 : -15;
+        return LoadCodeplugFile(target, identity_, file.toStdString(), sink_) == 1 ? 1 : -15;
     }
     std::optional<CodeplugIdentity> LastReadIdentity() const override { return std::nullopt; }
-    int Write(ProgressWindow&, const std::optional<CodeplugIdentity>&) override {
+    int Write(ProgressWindow&, Codeplug& source,
+              const std::optional<CodeplugIdentity>& identity) override {
         ++writes;
+        if (duringProcedure) duringProcedure();
+        writtenFirstCode = source.settings.codes.CodeText[0].data();
+        writtenIdentity = identity;
         return 1;
     }
 
@@ -41,12 +49,33 @@ class FixturePagerLink final : public PagerLink {
     int failWith = 0;
     int reads = 0;
     int writes = 0;
+    std::string writtenFirstCode;  // of the document last written
+    std::optional<CodeplugIdentity> writtenIdentity;
+    std::function<void()> duringProcedure;
 
   private:
-    Codeplug& codeplug_;
     OpenCodeplugIdentity& identity_;
     CodeMessageSink& sink_;
 };
+
+// The codeplug of file with its first code set to text, saved under name.
+QString WriteWithFirstCode(const QString& file, const QString& name, const char* text) {
+    Codeplug codeplug;
+    OpenCodeplugIdentity identity;
+    RecordingCodeMessageSink sink;
+    if (LoadCodeplugFile(codeplug, identity, file.toStdString(), sink) != 1) return {};
+    SetSlotText(codeplug.settings.codes.CodeText[0], text);
+    const QString path = QFileInfo(file).dir().filePath(name);
+    return SaveCodeplugFile(codeplug, path.toStdString()) == 1 ? path : QString();
+}
+
+std::optional<Codeplug> Loaded(const QString& file) {
+    Codeplug codeplug;
+    OpenCodeplugIdentity identity;
+    RecordingCodeMessageSink sink;
+    if (LoadCodeplugFile(codeplug, identity, file.toStdString(), sink) != 1) return std::nullopt;
+    return codeplug;
+}
 
 }  // namespace
 
@@ -59,7 +88,6 @@ class MainFormTest : public QObject {
     RecordingCodeMessageSink messages_;
     RecordingMessageBoxPresenter boxes_;
     test::ScriptedFileChooser chooser_;
-    std::unique_ptr<Codeplug> codeplug_;
     OpenCodeplugIdentity identity_;
     PageRegistry pages_;
     std::unique_ptr<FixturePagerLink> link_;
@@ -73,7 +101,6 @@ class MainFormTest : public QObject {
                                      messages_,
                                      boxes_,
                                      chooser_,
-                                     *codeplug_,
                                      identity_,
                                      pages_,
                                      link_.get(),
@@ -111,9 +138,8 @@ class MainFormTest : public QObject {
         messages_ = {};
         boxes_ = {};
         chooser_ = {};
-        codeplug_ = std::make_unique<Codeplug>();
         identity_.Clear();
-        link_ = std::make_unique<FixturePagerLink>(*codeplug_, identity_, messages_);
+        link_ = std::make_unique<FixturePagerLink>(identity_, messages_);
         freeBytes_ = qint64(1) << 30;
         frequencyCheck_ = 1;
         fileA_ = test::WriteDefaultCodeplug(dir_->path(), QStringLiteral("a.cp"));
@@ -310,6 +336,80 @@ class MainFormTest : public QObject {
         form.WritePager();
         QCOMPARE(link_->writes, 1);
         QCOMPARE(Codes(), std::vector<int>{kInfoWritten});
+    }
+
+    // Bytes no page gives back come from the window's own codeplug, never from the one loaded
+    // last: here no page is registered, so every setting is such a byte.
+    void eachWindowSavesAndWritesItsOwnCodeplug() {
+        const QString fileC = WriteWithFirstCode(fileA_, QStringLiteral("c.cp"), "1234567");
+        QVERIFY(!fileC.isEmpty());
+        TMainForm& form = StartedForm();
+        form.OpenFiles({fileA_, fileC});
+        QCOMPARE(form.CurrentCodeplugName(), fileC);
+        form.LeftPanel()->setCurrentIndex(0);
+        QCOMPARE(form.CurrentCodeplugName(), fileA_);
+
+        const QString saved = QDir(dir_->path()).filePath(QStringLiteral("a-again.cp"));
+        chooser_.saveAnswers = {saved};
+        form.SaveAs();
+        QVERIFY(messages_.shown.empty());
+        const std::optional<Codeplug> original = Loaded(fileA_);
+        const std::optional<Codeplug> copy = Loaded(saved);
+        QVERIFY(original && copy);
+        for (std::size_t offset = 0; offset < kImageSize; ++offset) {
+            const std::uint8_t kept = static_cast<std::uint8_t>(~RebuiltBits(offset, false));
+            if ((original->image.Byte(offset) & kept) != (copy->image.Byte(offset) & kept))
+                QFAIL(qPrintable(QStringLiteral("byte %1 differs").arg(offset)));
+        }
+        const std::string firstCodeOfA = original->settings.codes.CodeText[0].data();
+        QVERIFY(firstCodeOfA != "1234567");
+        QCOMPARE(std::string(copy->settings.codes.CodeText[0].data()), firstCodeOfA);
+
+        form.WritePager();
+        QCOMPARE(link_->writes, 1);
+        QCOMPARE(link_->writtenFirstCode, firstCodeOfA);
+        form.LeftPanel()->setCurrentIndex(1);
+        form.WritePager();
+        QCOMPARE(link_->writtenFirstCode, std::string("1234567"));
+    }
+
+    // A save may rewrite identity bits (the dual-frequency bit of the model code); the pager the
+    // window came from must still accept its write.
+    void saveAsKeepsTheIdentityTheWindowWasOpenedWith() {
+        TMainForm& form = StartedForm();
+        form.OpenFiles({fileA_});
+        form.WritePager();
+        const std::optional<CodeplugIdentity> opened = link_->writtenIdentity;
+        QVERIFY(opened.has_value());
+        form.ActiveCodeplugWindow()->Document().settings.blockA.cpbPsd_Support_FreqCnt = 1;
+        chooser_.saveAnswers = {QDir(dir_->path()).filePath(QStringLiteral("dual.cp"))};
+        messages_.shown.clear();
+        form.SaveAs();
+        QCOMPARE(Codes(), std::vector<int>{});
+        const CodeplugImage& image = form.ActiveCodeplugWindow()->Document().image;
+        QVERIFY(image.ModelCode() != opened->modelCode);
+        form.WritePager();
+        QVERIFY(link_->writtenIdentity == opened);
+    }
+
+    // A second start hands its files over while a read runs: they open when it has ended.
+    void filesHandedOverDuringATransferOpenAfterIt() {
+        TMainForm& form = StartedForm();
+        int openDuringRead = -1;
+        link_->duringProcedure = [&] {
+            form.RequestOpenFiles({fileB_});
+            openDuringRead = form.OpenWindowCount();
+        };
+        form.ReadPager();
+        QCOMPARE(openDuringRead, 0);
+        QCOMPARE(form.OpenWindowNames(), (QStringList{QStringLiteral("NONAME1"), fileB_}));
+
+        link_->duringProcedure = [&] { form.RequestOpenFiles({fileA_}); };
+        form.WritePager();
+        QCOMPARE(form.OpenWindowNames(), (QStringList{QStringLiteral("NONAME1"), fileB_, fileA_}));
+        link_->duringProcedure = nullptr;
+        form.RequestOpenFiles({fileA_});
+        QCOMPARE(form.OpenWindowCount(), 3);
     }
 
     void closingAWindowRemovesItsOwnTab() {

@@ -9,12 +9,12 @@
 #include "model/codeplug_file.h"
 #include "shell/desktop_pager_link.h"
 #include "shell/form_codeplug.h"
-#include "texts/lang_pack.h"
 #include "shell/main_form.h"
-#include "texts/recording_code_message_sink.h"
-#include "texts/recording_message_box_presenter.h"
 #include "shell/save_frequency_check.h"
 #include "tests/shell/window_test_support.h"
+#include "texts/lang_pack.h"
+#include "texts/recording_code_message_sink.h"
+#include "texts/recording_message_box_presenter.h"
 
 namespace q5 {
 namespace {
@@ -65,7 +65,6 @@ class PagerRoundTripTest : public QObject {
         RecordingCodeMessageSink messages;
         RecordingMessageBoxPresenter boxes;
         test::ScriptedFileChooser chooser;
-        Codeplug codeplug;
         OpenCodeplugIdentity identity;
         PageRegistry pages;
         FlagEditingPage* general = nullptr;
@@ -74,13 +73,12 @@ class PagerRoundTripTest : public QObject {
             general = page.get();
             return page;
         });
-        DesktopPagerLink link({codeplug, identity, messages, lang, boxes});
+        DesktopPagerLink link({identity, messages, lang, boxes});
         link.SetSelectedPortName(device);
         TMainForm form({lang,
                         messages,
                         boxes,
                         chooser,
-                        codeplug,
                         identity,
                         pages,
                         &link,
