@@ -342,7 +342,8 @@ class Exchange {
         const bool combinationOk = (imageNibble == kProductionBasic && pagerNibble == 0x0) ||
                                    (imageNibble == kProductionGsm && pagerNibble == 0x4);
         if (!combinationOk) {
-            result_ = kCancelled;
+            // Shown, unlike a cancelled password: otherwise the write would end without a word.
+            result_ = kErrProductionMismatch;
             return;
         }
         s_.pagerIdent = {pager[kFormatByteOffset], pager[kModelCodeOffset], pager[kBandByteOffset]};

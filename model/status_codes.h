@@ -39,6 +39,8 @@ inline constexpr int kErrPagerIdentMismatch = -78;
 inline constexpr int kErrPictureOpen = -79;
 inline constexpr int kErrMapTooOld = -80;
 inline constexpr int kErrPictureDepth = -82;
+// The pager is a Basic and the codeplug a GSM one, or the other way round.
+inline constexpr int kErrProductionMismatch = -104;
 
 // Message box styles and the buttons they return.
 enum class MessageStyle : int { Information = 0, Warning = 1, Error = 2, Question = 3, Retry = 4 };

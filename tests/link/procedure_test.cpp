@@ -281,8 +281,8 @@ TEST(WritePager, EndsWithTheCodeOfWhatHappened) {
              b.line.config().memory.SetByte(kModelCodeOffset, 0x41);
              b.codeplug.image.SetByte(kModelCodeOffset, 0x41);
          },
-         kCancelled,
-         {}},
+         kErrProductionMismatch,
+         {kErrProductionMismatch, kErrProductionMismatch}},
         {"other firmware",
          [](WriteBench& b) { b.line.config().firmware = "130508"; },
          kErrMapTooOld,
