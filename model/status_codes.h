@@ -39,6 +39,7 @@ inline constexpr int kErrPagerIdentMismatch = -78;
 inline constexpr int kErrPictureOpen = -79;
 inline constexpr int kErrMapTooOld = -80;
 inline constexpr int kErrPictureDepth = -82;
+inline constexpr int kErrFileNotSaved = -103;  // shown with the system's reason
 
 // Message box styles and the buttons they return.
 enum class MessageStyle : int { Information = 0, Warning = 1, Error = 2, Question = 3, Retry = 4 };
