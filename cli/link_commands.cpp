@@ -1,24 +1,26 @@
 // ports, read and write: the verbs that talk to a pager through the link.
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "cli/cli_messages.h"
-#include "model/codeplug_file.h"
 #include "cli/commands.h"
-#include "model/factory_default.h"
-#include "model/identity.h"
 #include "cli/line_trace_file.h"
+#include "cli/terminal_link_host.h"
+#include "cli/write_frequencies.h"
 #include "link/link_procedure.h"
 #include "link/monotonic_delay.h"
 #include "link/port_check.h"
 #include "link/port_inventory.h"
-#include "model/status_codes.h"
 #include "link/tcomm.h"
-#include "cli/terminal_link_host.h"
-#include "cli/write_frequencies.h"
+#include "model/codeplug_file.h"
+#include "model/factory_default.h"
+#include "model/identity.h"
+#include "model/status_codes.h"
 
 namespace q5::cli {
 namespace {
@@ -124,11 +126,8 @@ struct LinkSession {
     OpenCodeplugIdentity openIdentity;
 };
 
-int ReportLinkFailure(int code, const TComm& comm) {
-    std::string detail;
-    if (code == kErrPortOpen && !comm.OpenFailureReason().empty())
-        detail = MessageText(code) + " " + comm.OpenFailureReason();
-    ReportError(code, detail);
+int ReportLinkFailure(int code, const std::string& device, const TComm& comm) {
+    ReportError(code, LinkFailureText(code, device, comm.OpenFailureReason()));
     return kExitFailure;
 }
 
@@ -189,10 +188,11 @@ int RunRead(const Arguments& args) {
     Codeplug codeplug;
     LinkContext context{session.comm, session.host, session.state, codeplug, session.openIdentity};
     const int r = ReadPagerCommand(context);
-    if (r != kOk) return ReportLinkFailure(r, session.comm);
+    if (r != kOk) return ReportLinkFailure(r, parsed.port, session.comm);
     FillAreasTheLinkDoesNotMove(codeplug.image);
-    if (WriteCodeplugImageFile(codeplug.image, parsed.file) != 1) {
-        ReportError(0, "cannot write " + parsed.file);
+    std::string reason;
+    if (WriteCodeplugImageFile(codeplug.image, parsed.file, &reason) != 1) {
+        ReportSaveFailure(parsed.file, reason);
         return kExitFailure;
     }
     return kExitOk;
@@ -209,7 +209,7 @@ int RunWrite(const Arguments& args) {
         if (loadMessages.LastCode() != 0)
             ReportError(loadMessages.LastCode());
         else
-            ReportError(0, "cannot read " + parsed.file);
+            ReportError(0, "cannot read " + parsed.file + ": " + std::strerror(errno));
         return kExitFailure;
     }
     if (!session.StartTrace(parsed.tracePath)) {
@@ -223,7 +223,7 @@ int RunWrite(const Arguments& args) {
     FillWriteFrequencies(codeplug, request);
     LinkContext context{session.comm, session.host, session.state, codeplug, session.openIdentity};
     const int r = WritePagerCommand(context, request);
-    if (r != kOk) return ReportLinkFailure(r, session.comm);
+    if (r != kOk) return ReportLinkFailure(r, parsed.port, session.comm);
     return kExitOk;
 }
 
