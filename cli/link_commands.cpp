@@ -1,7 +1,9 @@
 // ports, read and write: the verbs that talk to a pager through the link.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -128,11 +130,8 @@ struct LinkSession {
     OpenCodeplugIdentity openIdentity;
 };
 
-int ReportLinkFailure(int code, const TComm& comm) {
-    std::string detail;
-    if (code == kErrPortOpen && !comm.OpenFailureReason().empty())
-        detail = MessageText(code) + " " + comm.OpenFailureReason();
-    ReportError(code, detail);
+int ReportLinkFailure(int code, const std::string& device, const TComm& comm) {
+    ReportError(code, LinkFailureText(code, device, comm.OpenFailureReason()));
     return kExitFailure;
 }
 
@@ -180,10 +179,11 @@ int RunRead(const Arguments& args) {
     Codeplug codeplug;
     LinkContext context{session.comm, session.host, session.state, codeplug, session.openIdentity};
     const int r = ReadPagerCommand(context);
-    if (r != kOk) return ReportLinkFailure(r, session.comm);
+    if (r != kOk) return ReportLinkFailure(r, parsed.port, session.comm);
     KeepBackupOfRead(codeplug.image);
-    if (WriteCodeplugImageFile(ImageAsRead(codeplug.image), parsed.file) != 1) {
-        ReportError(0, "cannot write " + parsed.file);
+    std::string reason;
+    if (WriteCodeplugImageFile(ImageAsRead(codeplug.image), parsed.file, &reason) != 1) {
+        ReportSaveFailure(parsed.file, reason);
         return kExitFailure;
     }
     return kExitOk;
@@ -200,7 +200,7 @@ int RunWrite(const Arguments& args) {
         if (loadMessages.LastCode() != 0)
             ReportError(loadMessages.LastCode());
         else
-            ReportError(0, "cannot read " + parsed.file);
+            ReportError(0, "cannot read " + parsed.file + ": " + std::strerror(errno));
         return kExitFailure;
     }
     if (!session.StartTrace(parsed.tracePath)) {
@@ -214,7 +214,7 @@ int RunWrite(const Arguments& args) {
     FillWriteFrequencies(codeplug, request);
     LinkContext context{session.comm, session.host, session.state, codeplug, session.openIdentity};
     const int r = WritePagerCommand(context, request);
-    if (r != kOk) return ReportLinkFailure(r, session.comm);
+    if (r != kOk) return ReportLinkFailure(r, parsed.port, session.comm);
     return kExitOk;
 }
 

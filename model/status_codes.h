@@ -39,6 +39,7 @@ inline constexpr int kErrPagerIdentMismatch = -78;
 inline constexpr int kErrPictureOpen = -79;
 inline constexpr int kErrMapTooOld = -80;
 inline constexpr int kErrPictureDepth = -82;
+inline constexpr int kErrFileNotSaved = -103;  // shown with the system's reason
 // The pager is a Basic and the codeplug a GSM one, or the other way round.
 inline constexpr int kErrProductionMismatch = -104;
 // A read succeeded but its backup copy could not be kept.

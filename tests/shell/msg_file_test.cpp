@@ -1,6 +1,7 @@
 // The English message file as it lies beside the built programs.
 #include <gtest/gtest.h>
 
+#include "model/status_codes.h"
 #include "texts/code_message_decision.h"
 #include "texts/lang_pack.h"
 
@@ -23,6 +24,7 @@ TEST_F(EnglishMessageFile, EveryCodeTheProgramShowsHasAText) {
                               -73, -76, -78, -79, -80, -82, -88, -99, -100, -101, -102, -104, -105};
     for (int code = -83; code >= -87; --code) codes.push_back(code);
     for (int code = -95; code >= -98; --code) codes.push_back(code);
+    codes.push_back(kErrFileNotSaved);
     for (int code : codes)
         EXPECT_FALSE(pack_.Text(MessageLineIndex(code)).trimmed().isEmpty()) << code;
 }
