@@ -13,6 +13,8 @@
 #include "model/working_settings.h"
 #include "pages/code/frame_ric.h"
 #include "pages/code/frame_ric_enable.h"
+#include "shell/config_tree_model.h"
+#include "shell/config_tree_source.h"
 #include "tests/shell/fake_page_host.h"
 #include "texts/lang_pack.h"
 #include "texts/tone_player.h"
@@ -196,6 +198,46 @@ class FrameRicTest : public QObject {
         QCOMPARE(frame.StoreValues(), 1);
         QCOMPARE(host_.messages.size(), std::size_t{2});
         QCOMPARE(host_.messages[0].first, -13);
+    }
+
+    // The tree's RIC nodes read the codes the page publishes; the (OTA) mark stays on the
+    // pager's last code when the RIC option lists fewer nodes.
+    void treeNodesShowThePublishedCodes() {
+        WorkingSettings s = DualSettings();
+        SetSlotText(s.codes.CodeText[2], "8");
+        s.codes.CodeAttribute[2] = kCapcodeF1 | kCapcodeSelfProgramming;
+        SetSlotText(s.codes.CodeText[31], "77");
+        s.codes.CodeAttribute[31] = kCapcodeF1;
+        s.blockB.cpfUif_Self_Prgm_Option = 1;
+        TFrameRic frame(host_);
+        frame.TakeSettings(s);
+        host_.shared = SharedValues{};
+        host_.shared.codeCount = 32;
+        frame.PublishShared(host_.shared);
+        HostTreeSource source(host_);
+
+        const struct {
+            int listed;
+            bool spReserved;
+            int node;
+            const char* text;
+        } cases[] = {
+            {32, false, 2, "RIC 03= 0000008"},
+            {32, true, 2, "RIC 03= 0000008 (SP)"},
+            {32, false, 31, "RIC 32= 0000077 (OTA)"},
+            {3, false, 2, "RIC 03= 0000008"},
+        };
+        for (const auto& c : cases) {
+            TreeBuildInput input;
+            input.codeCount = c.listed;
+            input.productionType = 4;
+            input.profiles.profileCount = 1;
+            input.profiles.spReserved = c.spReserved;
+            input.profiles.otaReserved = input.profiles.otaPresent = true;
+            ConfigTreeModel model(ConfigTreeLayout::Build(input), TreeCaptions::Defaults(),
+                                  &source);
+            QCOMPARE(model.NodeText(model.RicIndex(c.node)), QString::fromLatin1(c.text));
+        }
     }
 
     void ricOptionChoiceRebuildsTheCodeNodes() {
