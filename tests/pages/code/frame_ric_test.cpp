@@ -10,6 +10,9 @@
 #include <QtTest>
 
 #include "model/code_codec.h"
+#include "model/codeplug.h"
+#include "model/decode_all.h"
+#include "model/factory_default.h"
 #include "model/working_settings.h"
 #include "pages/code/frame_ric.h"
 #include "pages/code/frame_ric_enable.h"
@@ -63,6 +66,23 @@ WorkingSettings DualSettings() {
     SetSlotText(s.codes.CodeText[0], "1000");
     s.codes.CodeAttribute[0] = kCapcodeF1;
     return s;
+}
+
+// Settings decoded from a factory-default image; with erased list bytes, every function byte
+// and alert byte pair reads 0xFF (values no list offers).
+bool Decoded(bool erasedLists, WorkingSettings& settings) {
+    Codeplug codeplug;
+    codeplug.image = MakeFactoryDefaultImage({});
+    if (erasedLists) {
+        for (int i = 0; i < kFunctionCount; ++i) codeplug.image.SetByte(46 + i, 0xFF);
+        for (int i = 0; i < 2 * kFunctionCount; ++i) codeplug.image.SetByte(2960 + i, 0xFF);
+    }
+    if (LoadFieldOffsets(codeplug, codeplug.image.ModelCode()) != 1) return false;
+    LoadSectionPointers(codeplug);
+    SilentMessageSink messages;
+    if (DecodeAll(codeplug, messages) != 0) return false;
+    settings = codeplug.settings;
+    return true;
 }
 
 }  // namespace
@@ -150,6 +170,34 @@ class FrameRicTest : public QObject {
         QCOMPARE(shared.codeTexts[1], QStringLiteral("0001000"));
         QVERIFY(shared.codeEnabled[1]);
         QCOMPARE(shared.codeFunctionNames[4], QStringLiteral("Fire"));
+    }
+
+    // Taking, showing and storing every code, then giving back, changes no working setting.
+    void visitingEveryCodeChangesNothing() {
+        for (const bool erased : {false, true}) {
+            WorkingSettings decoded;
+            QVERIFY(Decoded(erased, decoded));
+            TFrameRic frame(host_);
+            frame.TakeSettings(decoded);
+            for (int code = 0; code < frame.Rules().Context().codeCount; ++code) {
+                host_.currentNodeText =
+                    QStringLiteral("RIC %1= ").arg(code + 1, 2, 10, QLatin1Char('0'));
+                frame.ShowValues();
+                QCOMPARE(frame.CurrentCode(), code);
+                QCOMPARE(frame.StoreValues(), 1);
+            }
+            if (erased) QCOMPARE(Find<QComboBox>(frame, "cb_alertMode1")->currentIndex(), -1);
+            WorkingSettings given = decoded;
+            frame.GiveSettings(given);
+            QVERIFY2(given == decoded, erased ? "erased lists" : "factory default");
+
+            TFrameRicEnable option(host_);
+            option.TakeSettings(decoded);
+            option.ShowValues();
+            QCOMPARE(option.StoreValues(), 1);
+            option.GiveSettings(given);
+            QVERIFY(given == decoded);
+        }
     }
 
     void alertByFolderHidesTheAlertColumns() {

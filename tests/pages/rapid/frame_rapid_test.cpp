@@ -8,6 +8,9 @@
 #include <QtTest>
 
 #include "model/code_codec.h"
+#include "model/codeplug.h"
+#include "model/decode_all.h"
+#include "model/factory_default.h"
 #include "model/working_settings.h"
 #include "pages/rapid/frame_rapid.h"
 #include "tests/shell/fake_page_host.h"
@@ -105,6 +108,32 @@ class FrameRapidTest : public QObject {
         frame.PublishShared(shared);
         QCOMPARE(shared.rapidCallCodes[kRapidStart], QStringLiteral("0001234"));
         QCOMPARE(shared.rapidCallAttributes[kRapidStart], 0x06);
+    }
+
+    // Take, show, store and give back: a decoded codeplug comes back unchanged, also with an
+    // erased timeout word and a rapid call code on no frequency.
+    void aVisitChangesNothing() {
+        for (const bool erased : {false, true}) {
+            Codeplug codeplug;
+            codeplug.image = MakeFactoryDefaultImage({});
+            QCOMPARE(LoadFieldOffsets(codeplug, codeplug.image.ModelCode()), 1);
+            LoadSectionPointers(codeplug);
+            SilentMessageSink messages;
+            QCOMPARE(DecodeAll(codeplug, messages), 0);
+            WorkingSettings decoded = codeplug.settings;
+            if (erased) {
+                decoded.blockA.cpwPsd_Rc_Addr_Drop_PatchNum_Index = 0xFFFF;
+                SetSlotText(decoded.codes.RapidCallCodeText[1], "99");
+                decoded.codes.RapidCallCodeAttribute[1] = kRapidInUseBit;
+            }
+            TFrameRapid frame(host_);
+            frame.TakeSettings(decoded);
+            frame.ShowValues();
+            QCOMPARE(frame.StoreValues(), 1);
+            WorkingSettings given = decoded;
+            frame.GiveSettings(given);
+            QVERIFY(given == decoded);
+        }
     }
 
     void oneFrequencyHidesThePanels() {
