@@ -92,10 +92,13 @@ void TFrameRic::BuildControls() {
     auto* code = new QGridLayout(gb_code);
     ed_code = Named(new QLineEdit(gb_code), "ed_code", kHelpRic);
     ed_code->setMaxLength(kCapcodeDigits);
+    ed_code->setFixedWidth(ed_code->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) +
+                           16);
     // Digits only: any other key is ignored.
     ed_code->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,7}")), ed_code));
-    code->addWidget(ed_code, 0, 0);
+    code->addWidget(ed_code, 0, 0, Qt::AlignLeft);
+    code->setColumnStretch(2, 1);
 
     auto boxWithLabel = [](QWidget* parent, QCheckBox*& box, const char* boxName, QLabel*& label,
                            const char* labelName, const QString& caption, int tag) {
@@ -137,7 +140,7 @@ void TFrameRic::BuildControls() {
 
     // Functions: names, types, folders and encryption on the left; the alert columns, which
     // alert by folder hides, on the right.
-    auto* functions = new QHBoxLayout;
+    auto* functions = new QVBoxLayout;
     auto* left = new QGridLayout;
     lb_sourcePrompt = Named(new QLabel(QStringLiteral("Function Prompt"), this), "lb_sourcePrompt",
                             kHelpFunctionPrompt);
@@ -176,6 +179,8 @@ void TFrameRic::BuildControls() {
         row.name = Named(new QLineEdit(this), QStringLiteral("ed_sourcePrompt") + one,
                          kHelpFunctionPrompt);
         row.name->setMaxLength(kFunctionNameMaxChars);
+        row.name->setMinimumWidth(
+            row.name->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('M'))));
         row.type =
             Named(new QComboBox(this), QStringLiteral("cb_function") + two, kHelpFunctionType);
         row.folder = Named(new QComboBox(this),
@@ -219,6 +224,8 @@ void TFrameRic::BuildControls() {
         right->addWidget(row.backlight, r, 8);
         connect(row.preview, &QPushButton::clicked, this, [this, f] { PreviewTone(f); });
     }
+    left->setColumnStretch(5, 1);
+    right->setColumnStretch(9, 1);
     functions->addLayout(left);
     functions->addWidget(alertColumns_);
     page->addLayout(functions);

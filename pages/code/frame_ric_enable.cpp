@@ -29,8 +29,10 @@ TFrameRicEnable::TFrameRicEnable(CodeplugPageHost& host, QWidget* parent)
     cb_show_capcode_count = new QComboBox(gb_enableProfile);
     cb_show_capcode_count->setObjectName(QStringLiteral("cb_show_capcode_count"));
     cb_show_capcode_count->setProperty(kTag, kHelpRicOption);
-    group->addWidget(cb_show_capcode_count);
-    page->addWidget(gb_enableProfile);
+    group->addWidget(cb_show_capcode_count, 0, Qt::AlignLeft);
+    cb_show_capcode_count->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    gb_enableProfile->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    page->addWidget(gb_enableProfile, 0, Qt::AlignLeft);
     page->addStretch();
     gb_enableProfile->installEventFilter(this);
     cb_show_capcode_count->installEventFilter(this);

@@ -86,10 +86,13 @@ void TFrameRapid::BuildControls() {
         b.code->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]{0,7}")), b.code));
         b.code->setToolTip(QStringLiteral("Enter pager code."));
+        const int digits = b.code->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16;
+        b.code->setFixedWidth(digits);
         b.frameLabel = Named(new QLabel(QStringLiteral("Frame"), this),
                              QStringLiteral("lb_") + frame, kHelpFrame);
         b.frame = Named(new QLineEdit(this), QStringLiteral("ed_") + frame, kHelpFrame);
         b.frame->setReadOnly(true);
+        b.frame->setFixedWidth(digits / 2);
 
         b.panel = Named(new QWidget(this), QStringLiteral("pnl_") + field);
         auto* panel = new QVBoxLayout(b.panel);
@@ -124,6 +127,7 @@ void TFrameRapid::BuildControls() {
                 [this] { ApplyView(rules_.Derive(ReadControls())); });
         connect(b.code, &QLineEdit::editingFinished, this, [this, which] { CodeLeft(which); });
     }
+    grid->setColumnStretch(5, 1);
     page->addLayout(grid);
 
     gb_rcTimeout = Named(new QGroupBox(QStringLiteral("Rapid Call Max Timeout"), this),
@@ -134,8 +138,9 @@ void TFrameRapid::BuildControls() {
               kHelpMaxTimeout);
     for (const char* item : kTimeoutItems)
         cb_cpwPsd_Rc_Addr_Drop_PatchNum_Index->addItem(QLatin1String(item));
-    timeout->addWidget(cb_cpwPsd_Rc_Addr_Drop_PatchNum_Index);
-    page->addWidget(gb_rcTimeout);
+    timeout->addWidget(cb_cpwPsd_Rc_Addr_Drop_PatchNum_Index, 0, Qt::AlignLeft);
+    gb_rcTimeout->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    page->addWidget(gb_rcTimeout, 0, Qt::AlignLeft);
     page->addStretch();
 
     for (QWidget* child : findChildren<QWidget*>())
