@@ -146,6 +146,10 @@ class CodeInWindowTest : public QObject {
         SetSlotText(expected.texts.CodeFunctionNames[1], "Duty");
         SetSlotText(expected.codes.RapidCallCodeText[0], "5000");
         expected.codes.RapidCallCodeAttribute[0] = 0x05;  // in use, primary frequency
+        // Only the edited name's text, length and the positions that follow it moved.
+        expected.texts.CodeFunctionNameLength = after.settings.texts.CodeFunctionNameLength;
+        expected.texts.CodeFunctionNamePosition = after.settings.texts.CodeFunctionNamePosition;
+        QVERIFY(expected.texts == after.settings.texts);
         QVERIFY(expected.codes == after.settings.codes);
         QVERIFY(expected.texts.CodeFunctionNames == after.settings.texts.CodeFunctionNames);
         QVERIFY(expected.blockA == after.settings.blockA);

@@ -281,6 +281,28 @@ TEST(CodeNames, NamesConvertWithTheCharacterSetAndUntouchedNamesKeepTheirBytes) 
     EXPECT_EQ(rules.Shown(0).rows[0].name, u"\u00C4rger");
 }
 
+// Names edited on the page survive a save and a reload, also in a codeplug whose name lengths
+// were all zero (every text decoded at one position).
+TEST(CodeNames, SeveralEditedNamesSurviveASave) {
+    Codeplug codeplug = test::LoadDefault();
+    CodeRules rules;
+    rules.TakeSettings(codeplug.settings);
+    CodeControls c = rules.Shown(0);
+    c.rows[1].name = u"Duty";
+    c.rows[2].name = u"Fire";
+    ASSERT_EQ(rules.Store(0, c).code, 1);
+    c = rules.Shown(3);
+    c.rows[0].name = u"Late";
+    ASSERT_EQ(rules.Store(3, c).code, 1);
+    rules.GiveSettings(codeplug.settings);
+    const Codeplug reloaded = test::SaveAndReload(codeplug);
+    EXPECT_EQ(SlotText(reloaded.settings.texts.CodeFunctionNames[1]), "Duty");
+    EXPECT_EQ(SlotText(reloaded.settings.texts.CodeFunctionNames[2]), "Fire");
+    EXPECT_EQ(SlotText(reloaded.settings.texts.CodeFunctionNames[12]), "Late");
+    EXPECT_EQ(SlotText(reloaded.settings.texts.CodeFunctionNames[0]), "");
+    EXPECT_EQ(SlotText(reloaded.settings.texts.CodeFunctionNames[3]), "");
+}
+
 TEST(CodeNetworkId, TheTickedBoxNamesTheShownCode) {
     CodeFixture f;
     ASSERT_EQ(f.Enter(0, "1000", true), 1);
