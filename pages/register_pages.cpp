@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "pages/code/frame_ric.h"
+#include "pages/code/frame_ric_enable.h"
 #include "pages/general/frame_general.h"
+#include "pages/rapid/frame_rapid.h"
 #include "shell/setting_page.h"
 
 namespace q5 {
@@ -10,6 +13,15 @@ namespace q5 {
 void RegisterSettingPages(PageRegistry& registry) {
     registry.Register(PageKind::General, [](CodeplugPageHost& host, QWidget* parent) {
         return std::make_unique<TFrameGeneral>(host, parent);
+    });
+    registry.Register(PageKind::Code, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameRic>(host, parent);
+    });
+    registry.Register(PageKind::CodeOption, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameRicEnable>(host, parent);
+    });
+    registry.Register(PageKind::RapidCall, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameRapid>(host, parent);
     });
 }
 
