@@ -9,6 +9,7 @@
 #include "model/working_settings.h"
 #include "pages/alert/frame_alert.h"
 #include "shell/caption_lines.h"
+#include "tests/pages/alert/page_round_trip.h"
 #include "tests/pages/alert/page_test_support.h"
 #include "tests/shell/fake_page_host.h"
 
@@ -93,6 +94,27 @@ class FrameAlertTest : public QObject {
         frame.GiveSettings(out);
         QCOMPARE(int(out.blockB.cpbPfc_Reminder_Timeout_Period), 255);
         QCOMPARE(int(out.blockB.cpfMpc_Alert_mode), 3);
+    }
+
+    void aVisitThroughTheControlsChangesNothing() {
+        const WorkingSettings cases[] = {
+            test::DefaultSettings(),
+            test::SettingsWithErased({{kFieldReminderAlert, 0},
+                                      {kFieldReminderAlert, 1},
+                                      {kFieldReminderTimeout, 0},
+                                      {kFieldAlertModeByte, 0},
+                                      {kFieldChirpByte, 0},
+                                      {kFieldPriorityAlertPattern, 0}}),
+        };
+        for (const WorkingSettings& in : cases) {
+            TFrameAlert frame(host_);
+            frame.TakeSettings(in);
+            frame.ShowValues();
+            QCOMPARE(frame.StoreValues(), 1);
+            WorkingSettings out = in;
+            frame.GiveSettings(out);
+            QVERIFY(out == in);
+        }
     }
 
     void captionsTonesAndHelp() {

@@ -9,6 +9,7 @@
 #include "model/working_settings.h"
 #include "pages/features/frame_feature.h"
 #include "pages/general/general_rules.h"
+#include "tests/pages/alert/page_round_trip.h"
 #include "tests/pages/alert/page_test_support.h"
 #include "tests/shell/fake_page_host.h"
 
@@ -143,6 +144,33 @@ class FrameFeatureTest : public QObject {
         QCOMPARE(mode->currentIndex(), -1);  // "Simple" is kept, not turned into "Normal"
         QCOMPARE(frame.StoreValues(), 1);
         QCOMPARE(frame.Rules().Values().operationMode, 1);
+    }
+
+    void aVisitThroughTheControlsChangesNothing() {
+        const WorkingSettings cases[] = {
+            test::DefaultSettings(),
+            test::SettingsWithErased({{kFieldDecodeErrorByte, 0},
+                                      {kFieldLedRedCycle, 0},
+                                      {kFieldLedGreenCycle, 0},
+                                      {kFieldBacklightOpByte, 0},
+                                      {kFieldDutyAndSavedWindow, 0},
+                                      {kFieldRepeatErrorCharNum, 0}},
+                                     {{{kFieldSeqLockoutPeriod, 0}, 2}}),
+        };
+        for (const WorkingSettings& in : cases) {
+            TFrameFeature frame(host_);
+            Show(frame, in, in.blockA.cpb_Production_Type);
+            QCOMPARE(frame.StoreValues(), 1);
+            WorkingSettings out = in;
+            frame.GiveSettings(out);
+            // What a visit may change: the menu option flags it sets, and an auto key lock
+            // time of 0, which the spin edit cannot show, becomes 1.
+            WorkingSettings expected = in;
+            expected.blockB.menuOptionFlags.fill(1);
+            if (expected.blockB.cpbUif_Auto_Key_Lock_Time == 0)
+                expected.blockB.cpbUif_Auto_Key_Lock_Time = 1;
+            QVERIFY(out == expected);
+        }
     }
 
     void listNodesShowTheirHelpLines() {

@@ -7,6 +7,7 @@
 #include "model/password_keys.h"
 #include "model/working_settings.h"
 #include "pages/password/frame_pwd.h"
+#include "tests/pages/alert/page_round_trip.h"
 #include "tests/pages/alert/page_test_support.h"
 #include "tests/shell/fake_page_host.h"
 
@@ -85,6 +86,30 @@ class FramePwdTest : public QObject {
         QCOMPARE(int(out.blockB.cpwPfc_Rd_Msg_Valid_Duration), 43200);
         QCOMPARE(int(out.blockB.cpwPfc_Rd_Msg_Ower_Pswd), 0xFFFF);
         QCOMPARE(int(out.blockB.ownerPasswordKeyCount), 9);
+    }
+
+    void aVisitThroughTheControlsChangesNothing() {
+        const WorkingSettings cases[] = {
+            test::DefaultSettings(),
+            test::SettingsWithErased({{kFieldSecurityByte, 0},
+                                      {kFieldOwnerPasswordLength, 0},
+                                      {kFieldOwnerPasswordKeys, 0},
+                                      {kFieldOwnerPasswordKeys, 1},
+                                      {kFieldSuperPasswordKeys, 0},
+                                      {kFieldSuperPasswordKeys, 1},
+                                      {kFieldSuperPasswordKeys, 2},
+                                      {kFieldSuperPasswordKeys, 3}}),
+        };
+        for (const WorkingSettings& in : cases) {
+            TFramePwd frame(host_);
+            frame.TakeSettings(in);
+            frame.ShowValues();
+            QCOMPARE(frame.StoreValues(), 1);
+            QVERIFY(host_.messages.empty());
+            WorkingSettings out = in;
+            frame.GiveSettings(out);
+            QVERIFY(out == in);
+        }
     }
 
     void passwordsAreMaskedUntilShown() {
