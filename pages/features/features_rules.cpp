@@ -55,6 +55,23 @@ std::string ItemText(FeatureList list, int position) {
                ? items[static_cast<std::size_t>(position)]
                : std::string();
 }
+// Report values are UTF-8; the pager's character sets hold no characters beyond U+FFFF.
+std::string Utf8(const std::u16string& text) {
+    std::string out;
+    for (char16_t ch : text) {
+        if (ch < 0x80) {
+            out.push_back(static_cast<char>(ch));
+        } else if (ch < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        }
+    }
+    return out;
+}
 PageReportRow Check(int line, const std::string& caption, int value) {
     PageReportRow row{line, caption, value ? kReportChecked : kReportUnchecked};
     row.checkBox = true;
@@ -381,10 +398,8 @@ std::vector<PageReportRow> FeaturesRules::ReportRows() const {
         PageReportRow line =
             Check(62 + i, "Standby Prompt Line " + std::to_string(i + 1), v.showStandby[n]);
         rows.push_back(line);
-        std::string text;
-        for (char16_t ch : c.standbyTexts[n])
-            text.push_back(ch < 0x80 ? static_cast<char>(ch) : '?');
-        rows.push_back({62 + i, "Standby Prompt Line " + std::to_string(i + 1), text});
+        rows.push_back(
+            {62 + i, "Standby Prompt Line " + std::to_string(i + 1), Utf8(c.standbyTexts[n])});
     }
     rows.push_back({11, "Features", ""});
     for (int i = 0; i < kFeatureCount; ++i)

@@ -226,6 +226,26 @@ TEST(FeaturesStandby, UntouchedLinesKeepTheirBytes) {
     EXPECT_EQ(rules.Values().standbyLines[2], "HELLO");
 }
 
+TEST(FeaturesReport, RowsShowTheControlsTexts) {
+    WorkingSettings s;
+    SetSlotText(s.blockB.cpbUif_Standby_Prompt_Line_1, "Caf\xE9");
+    s.blockB.cpfUif_Show_Standby_Prompt1 = 1;
+    s.blockB.cpbUif_Toolbar_Prompt_Timeout = 3;
+    s.blockB.cpbUif_Saved_Window_Timeout = 9;  // no item: an empty cell
+    FeaturesRules rules;
+    rules.TakeSettings(s);
+    std::vector<std::string> standby;
+    std::string toolbar = "<missing>", saved = "<missing>";
+    for (const PageReportRow& row : rules.ReportRows()) {
+        if (row.caption == "Standby Prompt Line 1") standby.push_back(row.value);
+        if (row.caption == "Tool Bar Prompt Timeout") toolbar = row.value;
+        if (row.caption == "Saved Window Timeout") saved = row.value;
+    }
+    EXPECT_EQ(standby, (std::vector<std::string>{kReportChecked, "Caf\xC3\xA9"}));
+    EXPECT_EQ(toolbar, "3 sec");
+    EXPECT_EQ(saved, "");
+}
+
 TEST(FeaturesGive, MenuOptionFlagsWithoutControlAreSet) {
     FeaturesRules rules;
     WorkingSettings s;
