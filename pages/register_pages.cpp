@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "pages/alert/frame_alert.h"
 #include "pages/code/frame_ric.h"
 #include "pages/code/frame_ric_enable.h"
+#include "pages/features/frame_feature.h"
 #include "pages/general/frame_general.h"
+#include "pages/password/frame_pwd.h"
 #include "pages/rapid/frame_rapid.h"
 #include "shell/setting_page.h"
 
@@ -22,6 +25,15 @@ void RegisterSettingPages(PageRegistry& registry) {
     });
     registry.Register(PageKind::RapidCall, [](CodeplugPageHost& host, QWidget* parent) {
         return std::make_unique<TFrameRapid>(host, parent);
+    });
+    registry.Register(PageKind::Alert, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameAlert>(host, parent);
+    });
+    registry.Register(PageKind::Password, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFramePwd>(host, parent);
+    });
+    registry.Register(PageKind::Features, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameFeature>(host, parent);
     });
 }
 

@@ -767,9 +767,9 @@ void TMainForm::SaveAs() {
             kButtonYes)
             return;
     }
-    if (SaveCodeplugFile(form->Document(), path.toStdString()) != 1) {
-        // The model reports nothing here; say that the file was not written.
-        services_.messages.ShowCodeMessage(kErrDiskFull, MessageStyle::Error);
+    std::string reason;
+    if (SaveCodeplugFile(form->Document(), path.toStdString(), &reason) != 1) {
+        services_.messages.ShowCodeMessageWithReason(kErrFileNotSaved, MessageStyle::Error, reason);
         return;
     }
 
