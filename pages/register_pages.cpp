@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "pages/folder/frame_folder.h"
 #include "pages/general/frame_general.h"
 #include "shell/setting_page.h"
 
@@ -10,6 +11,9 @@ namespace q5 {
 void RegisterSettingPages(PageRegistry& registry) {
     registry.Register(PageKind::General, [](CodeplugPageHost& host, QWidget* parent) {
         return std::make_unique<TFrameGeneral>(host, parent);
+    });
+    registry.Register(PageKind::Folder, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameFolder>(host, parent);
     });
 }
 
