@@ -114,6 +114,7 @@ void TFrameFolder::BuildControls() {
         r.prompt = Named(new QLineEdit(this), Name("ed_folderPrompt", n), kFolderHelpFolderPrompt);
         r.prompt->setMaxLength(kFolderPromptMaxLength);
         r.prompt->setMinimumWidth(180);
+        r.prompt->setMaximumWidth(240);
         r.priority = Named(new QCheckBox(this), Name("ck_priority", i), kFolderHelpPriority);
         r.escalating = Named(new QCheckBox(this), Name("ck_crescendo", i), kFolderHelpEscalating);
         r.fixAlert = Named(new QCheckBox(this), Name("ck_fixAlert", i), kFolderHelpFixAlert);
@@ -156,6 +157,7 @@ void TFrameFolder::BuildControls() {
         });
     }
     FillLists();
+    grid->setColumnStretch(kColBacklight + 1, 1);
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);

@@ -258,7 +258,8 @@ void TFrameProfile::ReceiveShared(const SharedValues& shared, SharedValueMask ha
             Has(handed, SharedValue::OtaProgramming) ? shared.otaProgramming : in.otaProgramming);
     if (Has(handed, SharedValue::MultiProfile)) rules_.SetMultiProfile(shared.multiProfile);
     if (Has(handed, SharedValue::ProfileCount)) rules_.SetProfileCount(shared.profileCount);
-    if (Has(handed, SharedValue::CodeFunctions)) {
+    // Without a Code page nobody publishes the code functions: keep those of the settings.
+    if (Has(handed, SharedValue::CodeFunctions) && host_.Page(PageKind::Code) != nullptr) {
         for (int i = 0; i < kProfileFunctions; ++i)
             in.functionNames[static_cast<std::size_t>(i)] =
                 shared.codeFunctionNames[static_cast<std::size_t>(i)].toStdU16String();
