@@ -12,6 +12,7 @@
 #include "pages/folder/frame_folder.h"
 #include "tests/pages/folder/decoded_settings.h"
 #include "tests/shell/fake_page_host.h"
+#include "texts/code_message_decision.h"
 #include "texts/lang_pack.h"
 #include "texts/tone_player.h"
 
@@ -186,6 +187,15 @@ class FrameFolderTest : public QObject {
         auto frame = Shown(test::DecodedSettings(PagerIdentity{2, 0}));
         QVERIFY(!Find<QCheckBox>(*frame, QStringLiteral("ck_cplPsd_Folder_Enable10"))->isHidden());
         QVERIFY(Find<QCheckBox>(*frame, QStringLiteral("ck_cplPsd_Folder_Enable11"))->isHidden());
+    }
+
+    void everyLeadingCodeFailureHasAMessage() {
+        QVERIFY(pack_.LoadPage(QStringLiteral("msg.l")));
+        for (int code : {kErrFolderLeadCodeLength, kErrFolderLeadCodeIsAck, kErrFolderLeadCodeBlank,
+                         kErrFolderLeadCodeTwice, kErrFolderLeadCodeCharacter})
+            QVERIFY2(!pack_.Text(MessageLineIndex(code)).trimmed().isEmpty(),
+                     qPrintable(QString::number(code)));
+        QVERIFY(pack_.Text(MessageLineIndex(kErrFolderLeadCodeCharacter)).contains("ASCII"));
     }
 
     void captionsComeFromFolderL() {
