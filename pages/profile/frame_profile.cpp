@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -111,6 +112,9 @@ void TFrameProfile::BuildControls() {
         new QSpinBox(gb_profileSchedule), QStringLiteral("cs_cpwPsd_Profile_Schedule_On_Time_m"));
     cs_cpwPsd_Profile_Schedule_On_Time_m->setRange(0, 59);
     cs_cpwPsd_Profile_Schedule_On_Time_m->setValue(30);
+    for (QSpinBox* spin :
+         {cs_cpwPsd_Profile_Schedule_On_Time_h, cs_cpwPsd_Profile_Schedule_On_Time_m})
+        spin->installEventFilter(this);
     schedule->addWidget(ck_cpbPsd_Profile_Week_Cycle_Set_b7, 0, 0);
     schedule->addWidget(lb_cpbPsd_Profile_Week_Cycle_Set_b7, 0, 1, 1, 3);
     schedule->addWidget(lb_cpwPsd_Profile_Schedule_On_Time, 1, 1);
@@ -293,6 +297,20 @@ void TFrameProfile::LoadCaptions(const QString& captionFileName) {
     text(kProfileLineSelectAll,
          [this](const QString& t) { lb_profileTree32_select_all->setText(t); });
     if (pack.LanguageFilesOk()) ShowValues();
+}
+
+// The time spins take digits, backspace and "+" only; keys that move or edit otherwise pass.
+bool TFrameProfile::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == cs_cpwPsd_Profile_Schedule_On_Time_h ||
+                                              watched == cs_cpwPsd_Profile_Schedule_On_Time_m)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool printable = !text.isEmpty() && text.at(0).isPrint();
+        const bool allowed = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Plus ||
+                             (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9);
+        if (printable && !allowed) return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---- ProfileTreeValues ----

@@ -43,6 +43,9 @@ class TFrameProfile : public QWidget, public SettingPage, public ProfileTreeValu
     const ProfileRules& Rules() const { return rules_; }
     ProfileRules& Rules() { return rules_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void BuildControls();
     ProfileControls ReadControls() const;

@@ -10,6 +10,10 @@ namespace q5 {
 
 namespace {
 constexpr int kBasicLiteOtaBit = 2;
+// Lines of "profile.l".
+constexpr int kEnableProfileLine = 0;
+constexpr int kMultiProfileLine = 16;
+constexpr int kMultiProfileItemLine = 19;  // "Off", then "On"
 }  // namespace
 
 void ProfileOptionRules::TakeSettings(const WorkingSettings& s) {
@@ -92,6 +96,14 @@ std::uint32_t ProfileOptionRules::ProfileEnableBitmap() const {
 int ProfileOptionRules::TreeCodeCount() const {
     if (inputs_.enabledCodeCount <= 0) return inputs_.codeCount;
     return std::min(inputs_.enabledCodeCount, inputs_.codeCount);
+}
+
+std::vector<ProfileOptionReportRow> ProfileOptionRules::ReportRows() const {
+    std::vector<ProfileOptionReportRow> rows;
+    rows.push_back({kEnableProfileLine, count_ >= 1 ? std::to_string(count_) : std::string(), -1});
+    if (!BasicLite())
+        rows.push_back({kMultiProfileLine, {}, kMultiProfileItemLine + (multi_ ? 1 : 0)});
+    return rows;
 }
 
 }  // namespace q5

@@ -4,6 +4,8 @@
 // may be active at once, and the profile enable bitmap rebuilt from them.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace q5 {
 
@@ -17,6 +19,16 @@ struct ProfileOptionControls {
     bool multiVisible = true;  // hidden for Basic Lite
 
     friend bool operator==(const ProfileOptionControls&, const ProfileOptionControls&) = default;
+};
+
+// One row of the report: the caption line of "profile.l" and the value as the list shows it
+// (valueLine >= 0: the text of that line; otherwise text).
+struct ProfileOptionReportRow {
+    int captionLine = 0;
+    std::string text;
+    int valueLine = -1;
+
+    friend bool operator==(const ProfileOptionReportRow&, const ProfileOptionReportRow&) = default;
 };
 
 struct ProfileOptionInputs {
@@ -54,6 +66,9 @@ class ProfileOptionRules {
     std::uint32_t ProfileEnableBitmap() const;
     // The number of codes the tree shows after a click: the enabled ones, at most NC.
     int TreeCodeCount() const;
+
+    // Enable Profile, then Multi-Profile (not for Basic Lite).
+    std::vector<ProfileOptionReportRow> ReportRows() const;
 
   private:
     int count_ = 1;

@@ -184,6 +184,45 @@ TEST(ProfileSourceLists, ReservedProfilesShowEveryNodeDisabled) {
     EXPECT_TRUE(rules.ShowProfile(4).selectAllEnabled);
 }
 
+TEST(ProfileSourceLists, BasicLiteOtaProfileIsLockedWhileOtaIsReserved) {
+    WorkingSettings s = test::DecodedSettings(kBasicLite);
+    s.blockA.cpfFma_Rf_Programming_Disabled = 1;
+    ProfileRules rules = Taken(s);
+    ASSERT_EQ(rules.Inputs().codeCount, 16);
+    const ProfileControls ota = rules.ShowProfile(kOtaSlotBasicLite);
+    for (const SourceNode& node : ota.lists[0].nodes) EXPECT_FALSE(node.enabled);
+    const ProfileControls first = rules.ShowProfile(0);
+    for (const SourceNode& node : first.lists[0].nodes) EXPECT_TRUE(node.enabled);
+    EXPECT_EQ(rules.ShowProfile(kOtaSlotBasicLite).caption, u"P3 - ");
+}
+
+struct CountCase {
+    const char* name;
+    std::uint32_t bitmap;
+    bool basicLite, sp, ota;
+    int expected;
+};
+
+class ProfileCountOfBitmap : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(ProfileCountOfBitmap, CountsTheOrdinarySlotsFromSlot1) {
+    const CountCase& p = GetParam();
+    EXPECT_EQ(ProfileRules::ProfileCountOfBitmap(p.bitmap, p.basicLite, p.sp, p.ota), p.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profile, ProfileCountOfBitmap,
+    ::testing::Values(CountCase{"One", 0x1, false, false, false, 1},
+                      CountCase{"Gap", 0xB, false, false, false, 2},
+                      CountCase{"NoSlot1", 0x6, false, false, false, 0},
+                      CountCase{"AllFree", 0xFFFFFFFF, false, false, false, 32},
+                      CountCase{"BothReserved", 0xFFFFFFFF, false, true, true, 30},
+                      CountCase{"OtaReservedSkipsSlot32", 0x7FFFFFFF, false, false, true, 31},
+                      CountCase{"SpReservedSkipsSlot31", 0xBFFFFFFF, false, true, false, 31},
+                      CountCase{"BasicLite", 0xFF, true, false, false, 3},
+                      CountCase{"BasicLiteOta", 0xFF, true, false, true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- prompts and schedule ----
 
 TEST(ProfilePrompt, TwentyOneCharactersComeBackUnchangedWithLength22) {
@@ -386,6 +425,35 @@ TEST(ProfileOption, ABitmapWithoutSlot1ShowsNoItemAndIsKept) {
     WorkingSettings out = s;
     rules.GiveSettings(out);
     EXPECT_EQ(out.blockB.cplPsd_Profile_Enable, 0x00F0u);
+}
+
+TEST(ProfileOption, ReportRowsShowTheListsAsTheyRead) {
+    WorkingSettings s = test::DecodedSettings();
+    s.blockB.cplPsd_Profile_Enable = 0x7;
+    s.blockB.cpfPfc_Multi_Profile_Active = 1;
+    ProfileOptionRules rules;
+    rules.TakeSettings(s);
+    EXPECT_EQ(rules.ReportRows(),
+              (std::vector<ProfileOptionReportRow>{{0, "3", -1}, {16, "", 20}}));
+
+    ProfileOptionRules lite;
+    lite.TakeSettings(test::DecodedSettings(kBasicLite));
+    EXPECT_EQ(lite.ReportRows().size(), 1u);
+}
+
+TEST(ProfileReport, ListsTheOrdinaryAndReservedProfiles) {
+    WorkingSettings s = test::DecodedSettings();
+    EnableCodes(s, 1);
+    s.blockB.cplPsd_Profile_Enable = 0x3;
+    s.blockA.cpfFma_Rf_Programming_Disabled = 1;
+    SetSlotText(s.texts.ProfilePrompt[1], "Late");
+    ProfileRules rules = Taken(s);
+    const std::vector<ProfileReportRow> rows = rules.ReportRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].sources, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(rows[0].active);
+    EXPECT_EQ(rows[1].caption, u"P2 - Late");
+    EXPECT_EQ(rows[2].slot, kOtaSlot);
 }
 
 TEST(ProfileOption, BasicLiteStoresMultiProfileOff) {
