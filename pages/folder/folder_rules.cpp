@@ -246,7 +246,8 @@ int FolderRules::Store(const FolderControls& c) {
 
     // A row the user left as it was shown keeps its stored bytes, so a visit rewrites nothing
     // that the page cannot show faithfully (erased bytes, characters beyond 7 bits).
-    const FolderControls shown = ControlsOfValues();
+    FolderControls shown = ControlsOfValues();
+    for (int n = 0; n < kFolders; ++n) RowRule(shown, n);
     FolderValues v = values_;
     for (int n = 0; n < kFolders; ++n) {
         const FolderRow& row = c.rows[At(n)];

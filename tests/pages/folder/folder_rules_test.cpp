@@ -258,6 +258,20 @@ TEST(FolderStore, UntickingALeadingCodeStoresTheNoCodeBytes) {
     EXPECT_EQ(rules.Values().leadCodes[1], 0x80);
 }
 
+TEST(FolderStore, ADisabledFolderKeepsItsStoredLeadingCodeOnAVisit) {
+    WorkingSettings s = Settings();
+    s.blockB.cplPsd_Folder_Enable = 0x1;
+    s.blockB.cpbPsd_Dynamic_Folder_Leadcode[2] = 'C';  // folder 2: disabled, code "CD"
+    s.blockB.cpbPsd_Dynamic_Folder_Leadcode[3] = 'D';
+    s.blockB.cpbPsd_Dynamic_Folder_Leadcode[4] = 0xC1;  // folder 3: bits beyond 7 kept
+    s.blockB.cpbPsd_Dynamic_Folder_Leadcode[5] = 0xFF;
+    FolderRules rules = Taken(s);
+    const FolderControls c = rules.Show();
+    EXPECT_FALSE(c.rows[1].leadTicked);  // the row rule clears the box of a disabled folder
+    ASSERT_EQ(rules.Store(c), 1);
+    EXPECT_EQ(rules.Values().leadCodes, s.blockB.cpbPsd_Dynamic_Folder_Leadcode);
+}
+
 TEST(FolderStore, GermanPromptsGoThroughThePagerCharacterSet) {
     WorkingSettings s = Settings();
     s.texts.cpbDis_Character_set = 1;  // German: the pager shows 0x5B as Ä
@@ -314,16 +328,16 @@ TEST_P(FolderRoundTrip, AVisitWithoutEditsChangesNothing) {
     for (std::uint16_t length : out.texts.FolderNameLength) EXPECT_EQ(length, 22);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folder, FolderRoundTrip,
-                         ::testing::Values(RoundTripCase{"FactoryDefault", PagerIdentity{}, {}},
-                                           RoundTripCase{"FactoryBasicLite", PagerIdentity{2, 0}, {}},
-                                           RoundTripCase{"Erased",
-                                                         PagerIdentity{},
-                                                         {{kFolderEnableAt, kFolderEnableAt + 3},
-                                                          {kLeadCodesAt, kLeadCodesAt + 63},
-                                                          {kFolderNamesAt + 32,
-                                                           kFolderNamesAt + 32 + 22 * 32 - 1}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Folder, FolderRoundTrip,
+    ::testing::Values(RoundTripCase{"FactoryDefault", PagerIdentity{}, {}},
+                      RoundTripCase{"FactoryBasicLite", PagerIdentity{2, 0}, {}},
+                      RoundTripCase{"Erased",
+                                    PagerIdentity{},
+                                    {{kFolderEnableAt, kFolderEnableAt + 3},
+                                     {kLeadCodesAt, kLeadCodesAt + 63},
+                                     {kFolderNamesAt + 32, kFolderNamesAt + 32 + 22 * 32 - 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace q5
