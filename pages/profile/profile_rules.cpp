@@ -166,7 +166,6 @@ void ProfileRules::TakeSettings(const WorkingSettings& s) {
     // One active profile unless several may be.
     if (!in.multiProfile) OnlyFirstActive(0, kProfileSlotCount - 1);
     lastShown_ = {};
-    UpdateMarks();
 }
 
 void ProfileRules::GiveSettings(WorkingSettings& s) {

@@ -310,17 +310,20 @@ TEST(ProfileSpecialReset, EnablingOtaProgrammingClearsTheOtaProfile) {
     s.blockB.ProfileActive[kOtaSlot] = 2;
     s.blockB.ProfileValidSources[kOtaSlot].fill(0xFF);
     ProfileRules rules = Taken(s);
+    rules.ShowProfile(0);
     rules.SetReservations(false, true);  // the Password / OTA page was stored
+    EXPECT_TRUE(rules.Active(kOtaSlot));
     rules.ShowProfile(0);
     EXPECT_FALSE(rules.Active(kOtaSlot));
     EXPECT_EQ(rules.Slot(kOtaSlot).sources, (std::array<std::uint8_t, 64>{}));
 }
 
-TEST(ProfileSpecialReset, GivingBackResetsWithoutAShow) {
+TEST(ProfileSpecialReset, GivingBackResetsWithoutAProfileShown) {
     WorkingSettings s = test::DecodedSettings();  // 32 codes: bits 0..127 only
     s.blockA.cpfFma_Rf_Programming_Disabled = 0;
     s.blockB.ProfileValidSources[kOtaSlot].fill(0xFF);
     ProfileRules rules = Taken(s);
+    rules.NoteShown();  // the window shows every page once when it opens
     rules.SetReservations(false, true);
     WorkingSettings out = s;
     rules.GiveSettings(out);
