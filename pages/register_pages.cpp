@@ -6,8 +6,11 @@
 #include "pages/code/frame_ric.h"
 #include "pages/code/frame_ric_enable.h"
 #include "pages/features/frame_feature.h"
+#include "pages/folder/frame_folder.h"
 #include "pages/general/frame_general.h"
 #include "pages/password/frame_pwd.h"
+#include "pages/profile/frame_profile.h"
+#include "pages/profile_option/frame_profile_enable.h"
 #include "pages/rapid/frame_rapid.h"
 #include "shell/setting_page.h"
 
@@ -34,6 +37,15 @@ void RegisterSettingPages(PageRegistry& registry) {
     });
     registry.Register(PageKind::Features, [](CodeplugPageHost& host, QWidget* parent) {
         return std::make_unique<TFrameFeature>(host, parent);
+    });
+    registry.Register(PageKind::Folder, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameFolder>(host, parent);
+    });
+    registry.Register(PageKind::Profile, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameProfile>(host, parent);
+    });
+    registry.Register(PageKind::ProfileOption, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameProfileEnable>(host, parent);
     });
 }
 
