@@ -150,6 +150,21 @@ class FrameCannedMsgTest : public QObject {
         QCOMPARE(frame->Rules().Values().texts[2], std::string("\x5Cl"));
     }
 
+    // With Q5QEL_SCREENSHOT_DIR set, the page is saved as a picture for the documentation.
+    void screenshot() {
+        const QString folder = qEnvironmentVariable("Q5QEL_SCREENSHOT_DIR");
+        if (folder.isEmpty()) QSKIP("Q5QEL_SCREENSHOT_DIR is not set");
+        auto frame = Shown(GsmCodeplug().settings);
+        QTableWidget* grid = Grid(*frame);
+        const char* const samples[] = {"Yes", "No", "On my way", "Call me back",
+                                       "In a meeting, will call later"};
+        for (int i = 0; i < 5; ++i) grid->item(i + 1, 1)->setText(QLatin1String(samples[i]));
+        frame->findChild<QLineEdit*>(QStringLiteral("ed_err_canned_text_msg"))
+            ->setText(QStringLiteral("Error canned message."));
+        frame->resize(1000, 460);
+        QVERIFY(frame->grab().save(QDir(folder).filePath(QStringLiteral("canned-page.png"))));
+    }
+
     void captionsComeFromTheCaptionFile() {
         auto frame = Shown(GsmCodeplug().settings);
         frame->LoadCaptions(QStringLiteral("canned.l"));

@@ -270,6 +270,26 @@ class FrameGsmTest : public QObject {
         QVERIFY(!Find<QTabWidget>(*frame, "PageControl_Gsm")->isTabVisible(4));
     }
 
+    // With Q5QEL_SCREENSHOT_DIR set, the page is saved as a picture for the documentation.
+    void screenshot() {
+        const QString folder = qEnvironmentVariable("Q5QEL_SCREENSHOT_DIR");
+        if (folder.isEmpty()) QSKIP("Q5QEL_SCREENSHOT_DIR is not set");
+        WorkingSettings s = GsmCodeplug().settings;
+        BlockCSettings& c = s.blockC;
+        SetSlotText(c.cpbGsc_Msg_PagerID, "0000123");
+        SetSlotText(c.cpbGsc_Pin_Code, "1234");
+        SetSlotText(c.cpbGss_SMS_Phone_Number, "+4930123456");
+        SetSlotText(c.cpbGss_GSM_ACK_Format, "#S#I#M");
+        SetSlotText(c.secondGprsReceivedServerAddress, "10.0.0.1");
+        c.cpbGss_Max_ACK_Timeout_Timer = 120;
+        s.blockB.Manual_ACK_Timeout_Time = 5;
+        c.cpbPfc_OTA_Dummy_Out_Range_Cnt = 30;
+        c.cpbPfc_OTA_Dummy_In_Range_Cnt = 30;
+        auto frame = Shown(s);  // the design texts are the English captions
+        frame->resize(1100, 760);
+        QVERIFY(frame->grab().save(QDir(folder).filePath(QStringLiteral("gsm-page.png"))));
+    }
+
     void theAckLeadingCodesAreHandedOn() {
         WorkingSettings s = GsmCodeplug().settings;
         SetSlotText(s.blockC.cpwFma_Customer_ACK_Leading_Code[6], "ZZ");
