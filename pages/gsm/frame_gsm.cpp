@@ -1317,9 +1317,7 @@ int TFrameGsm::StoreValues() {
             if (pageControl_->widget(t)->isAncestorOf(focus)) pageControl_->setCurrentIndex(t);
         focus->setFocus();
     }
-    // The leading-code table shows its own message; the caller shows the others.
-    if (result.focus == GsmFocus::LeadingCode)
-        host_.Messages().ShowCodeMessage(result.code, MessageStyle::Error);
+    // The caller shows the code's message.
     return result.code;
 }
 

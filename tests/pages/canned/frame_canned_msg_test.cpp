@@ -165,6 +165,32 @@ class FrameCannedMsgTest : public QObject {
         QVERIFY(frame->grab().save(QDir(folder).filePath(QStringLiteral("canned-page.png"))));
     }
 
+    void aVisitWithoutEditsChangesNothing() {
+        // Fifteen messages (more than the grid's usual twelve rows) and an error message longer
+        // than can be typed.
+        WorkingSettings s = GsmCodeplug().settings;
+        TextSettings& t = s.texts;
+        const std::string error(60, 'E');
+        std::copy(error.begin(), error.end(), t.CannedMessages[0].begin());
+        t.CannedMessageLength[0] = 61;
+        for (int i = 1; i <= 15; ++i) {
+            const std::string text = "Message " + std::to_string(i);
+            auto& slot = t.CannedMessages[static_cast<std::size_t>(i)];
+            slot.fill('\0');
+            std::copy(text.begin(), text.end(), slot.begin());
+            t.CannedMessageLength[static_cast<std::size_t>(i)] =
+                static_cast<std::uint16_t>(text.size() + 1);
+        }
+        t.CannedMessageCount = 15;
+        t.CannedSlotCount = 16;
+        auto frame = Shown(s);
+        QCOMPARE(Grid(*frame)->rowCount(), 16);
+        QCOMPARE(frame->StoreValues(), 1);
+        WorkingSettings given = s;
+        frame->GiveSettings(given);
+        QVERIFY(given.texts == s.texts);
+    }
+
     void captionsComeFromTheCaptionFile() {
         auto frame = Shown(GsmCodeplug().settings);
         frame->LoadCaptions(QStringLiteral("canned.l"));

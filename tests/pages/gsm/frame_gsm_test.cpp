@@ -156,15 +156,12 @@ class FrameGsmTest : public QObject {
         QCOMPARE(Text(c.gprsReceivedServerAddress), std::string());
     }
 
-    void aLeadingCodeCheckShowsItsMessageAndSelectsItsTab() {
+    void aLeadingCodeCheckSelectsItsTab() {
         auto frame = Shown(GsmCodeplug().settings);
         Type(*frame, "ed_cpbGsc_Msg_PagerID", QStringLiteral("1"));
         Type(*frame, "ed_cpbGsc_Pin_Code", QStringLiteral("1234"));
         Type(*frame, "ed_cpwFma_Customer_ACK_Leading_Code3", QStringLiteral("WK"));
-        host_.messages.clear();
         QCOMPARE(frame->StoreValues(), -96);
-        QCOMPARE(host_.messages.size(), std::size_t{1});
-        QCOMPARE(host_.messages.back().first, -96);
         QCOMPARE(Find<QTabWidget>(*frame, "PageControl_Gsm")->currentIndex(), 1);
     }
 
