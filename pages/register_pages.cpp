@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "pages/alert/frame_alert.h"
+#include "pages/canned/frame_canned_msg.h"
 #include "pages/code/frame_ric.h"
 #include "pages/code/frame_ric_enable.h"
 #include "pages/features/frame_feature.h"
 #include "pages/folder/frame_folder.h"
 #include "pages/general/frame_general.h"
+#include "pages/gsm/frame_gsm.h"
 #include "pages/password/frame_pwd.h"
 #include "pages/profile/frame_profile.h"
 #include "pages/profile_option/frame_profile_enable.h"
@@ -46,6 +48,12 @@ void RegisterSettingPages(PageRegistry& registry) {
     });
     registry.Register(PageKind::ProfileOption, [](CodeplugPageHost& host, QWidget* parent) {
         return std::make_unique<TFrameProfileEnable>(host, parent);
+    });
+    registry.Register(PageKind::CannedMessage, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameCannedMsg>(host, parent);
+    });
+    registry.Register(PageKind::Gsm, [](CodeplugPageHost& host, QWidget* parent) {
+        return std::make_unique<TFrameGsm>(host, parent);
     });
 }
 
