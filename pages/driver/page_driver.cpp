@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/character_sets.h"
+#include "model/code_codec.h"
 #include "model/text_settings.h"
 #include "model/working_settings.h"
 #include "pages/alert/alert_rules.h"
@@ -68,6 +69,7 @@ const std::map<std::string, NameInfo>& Names() {
         {"cpbPfc_Rd_Msg_Super_Pswd", {Page::Password, 0}},
         {"cpwPfc_Rd_Msg_Ower_Pswd", {Page::Password, 0}},
         {"RapidCallCodeText", {Page::Rapid, kRapidCallCodeCount}},
+        {"RapidCallCodeAttribute", {Page::Rapid, kRapidCallCodeCount}},
         {"cpbGsc_Msg_PagerID", {Page::Gsm, 0}},
         {"cpbGsc_Pin_Code", {Page::Gsm, 0}},
         {"cpbGss_SMS_Phone_Number", {Page::Gsm, 0}},
@@ -346,7 +348,8 @@ void EnterProfile(WorkingSettings& s, const Edits& edits) {
         }
         Refuse(rules.StoreProfile(c));
         for (const SettingEdit* e : nodeEdits)
-            if (e->name == "ProfileActive") rules.CheckProfileNode(slot, e->value == "2");
+            if (e->name == "ProfileActive")
+                rules.CheckProfileNode(slot, WholeNumber(e->value, 0, 2) == kProfileActive);
     }
     rules.GiveSettings(s);
 }
@@ -387,11 +390,32 @@ void EnterPassword(WorkingSettings& s, const Edits& edits, std::vector<int>& not
     rules.GiveSettings(s);
 }
 
+void EnterRapidAttribute(const RapidRules& rules, RapidControls& c, const SettingEdit& e) {
+    const std::optional<long> value = WholeNumber(e.value, 0, 255);
+    if (!value || (*value & ~static_cast<long>(kRapidInUseBit | kCapcodeF1 | kCapcodeF2)) != 0)
+        Usage(e, "'" + e.value + "' holds bits the page has no box for (in use 4, F1, F2)");
+    const auto bits = static_cast<std::uint8_t>(*value);
+    RapidCodeControls& code = c.codes[U(e.index)];
+    const RapidView view = rules.Derive(c);
+    if (e.index == kRapidAlpha && !view.alphaBoxEnabled)
+        Usage(e, "the \"Rapid Call RIC Alpha\" box cannot be used here");
+    code.inUse = (bits & kRapidInUseBit) != 0;
+    // F1 and F2 are boxes only with "Dual Freq"; a one-frequency pager receives on F1.
+    if (view.frequencyPanelsVisible) {
+        code.f1 = (bits & kCapcodeF1) != 0;
+        code.f2 = (bits & kCapcodeF2) != 0;
+    }
+}
+
 void EnterRapid(WorkingSettings& s, const Edits& edits) {
     RapidRules rules;
     rules.TakeSettings(s);
     RapidControls c = rules.Shown();
+    // The in-use boxes first: they enable the code edits.
+    for (const SettingEdit* e : edits)
+        if (e->name == "RapidCallCodeAttribute") EnterRapidAttribute(rules, c, *e);
     for (const SettingEdit* e : edits) {
+        if (e->name != "RapidCallCodeText") continue;
         const RapidView view = rules.Derive(c);
         if (!(e->index == kRapidStart ? view.startEnabled : view.alphaEnabled))
             Usage(*e, "the code is not in use (RapidCallCodeAttribute)");
