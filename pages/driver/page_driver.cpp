@@ -24,15 +24,82 @@ namespace q5 {
 namespace {
 
 // Pages in tree order.
-enum class Page { General, Code, Folder, ProfileOption, Profile, Password, Rapid, Gsm, Canned };
+enum class Page {
+    General,
+    Code,
+    Folder,
+    ProfileOption,
+    Profile,
+    Alert,
+    Password,
+    Features,
+    Rapid,
+    Gsm,
+    Canned
+};
+
+// Lists of the Alert page: the dump name and the controls state's member.
+const std::map<std::string, int AlertValues::*>& AlertLists() {
+    static const std::map<std::string, int AlertValues::*> lists = {
+        {"cpbMpc_Alert_Duration", &AlertValues::alertDuration},
+        {"chirpByteValue", &AlertValues::vibratorDelay},
+        {"cpfMpc_Out_Of_Range", &AlertValues::outOfRange},
+        {"cpbPsd_Out_Of_Range_Time", &AlertValues::outOfRangeInterval},
+        {"cpbUif_Out_Of_Range_Timeout", &AlertValues::outOfRangeDuration},
+        {"cpfMpc_Alert_mode", &AlertValues::alertMode},
+        {"cpfMpc_Vibrate_Interval", &AlertValues::vibrateInterval},
+        {"cpfMpc_Alert_Volume", &AlertValues::alertVolume},
+        {"cpwMpc_Priority_Alert_pattern_index", &AlertValues::priorityTone},
+        {"cpfPsd_Reminder_Alert", &AlertValues::reminder},
+        {"cpbPsd_Reminder_Alert_interval", &AlertValues::reminderInterval},
+        {"cpbPfc_Reminder_Timeout_Period", &AlertValues::reminderTimeout},
+        {"reminderAlertValue", &AlertValues::reminderTone},
+        {"cpbMpc_Rac_Alert_Duration", &AlertValues::reminderDuration},
+    };
+    return lists;
+}
+
+// Lists and boxes of the Features page whose control shows the stored value.
+const std::map<std::string, int FeatureValues::*>& FeatureLists() {
+    static const std::map<std::string, int FeatureValues::*> lists = {
+        {"cpfBlc_Normal_Backlight", &FeatureValues::backlight},
+        {"cpbUif_Backlight_Op_Control_Flag", &FeatureValues::backlightOp},
+        {"cpbBlc_Backlight_Flash_Enable", &FeatureValues::backlightFlash},
+        {"cpbFma_Max_Msgs_In_Folder", &FeatureValues::maxMsgs},
+        {"cpbDis_Optimal_Contrast", &FeatureValues::contrast},
+        {"cpfDis_Display_Format", &FeatureValues::dateFormat},
+        {"cpbBlc_Normal_Backlight_Duty", &FeatureValues::backlightDuty},
+        {"cpbUif_Saved_Window_Timeout", &FeatureValues::savedWindow},
+        {"cpbUif_State_Timeout", &FeatureValues::menuTimeout},
+        {"cpbUif_Toolbar_Prompt_Timeout", &FeatureValues::toolbarTimeout},
+        {"cpbIlc_Indicator_Led_Red_Cycle", &FeatureValues::ledRed},
+        {"cpbIlc_Indicator_Led_Green_Cycle", &FeatureValues::ledGreen},
+        {"cpbUif_UI_Operation_Mode", &FeatureValues::operationMode},
+        {"cpbUif_Key_Lock_Enable", &FeatureValues::keyLock},
+        {"cpbPsd_Addr_Dec_Err", &FeatureValues::addressDecodeErrors},
+        {"cpbPsd_Data_Dec_Err", &FeatureValues::dataDecodeErrors},
+        {"cpbFma_Repeat_Allow_Error_CharNum", &FeatureValues::errorPercentage},
+    };
+    return lists;
+}
+
+// Check boxes of the Features page.
+const std::map<std::string, int FeatureValues::*>& FeatureBoxes() {
+    static const std::map<std::string, int FeatureValues::*> boxes = {
+        {"cpfUif_On_Off_Duty_Option", &FeatureValues::onOffDuty},
+        {"cpfUif_Alert_Setting_Option", &FeatureValues::alertSetting},
+        {"cpfUif_Universal_Alert_Option", &FeatureValues::universalAlert},
+    };
+    return boxes;
+}
 
 struct NameInfo {
     Page page;
     int listSize;  // entries of a list, 0 for a plain setting
 };
 
-const std::map<std::string, NameInfo>& Names() {
-    static const std::map<std::string, NameInfo> names = {
+std::map<std::string, NameInfo> PageNames() {
+    std::map<std::string, NameInfo> names = {
         {"ed_frequency", {Page::General, 0}},
         {"ed_frequency2", {Page::General, 0}},
         {"codingFormat", {Page::General, 0}},
@@ -79,7 +146,25 @@ const std::map<std::string, NameInfo>& Names() {
         {"cpbGss_GPRS_Username", {Page::Gsm, 0}},
         {"cpbGss_GPRS_Password", {Page::Gsm, 0}},
         {"CannedMessages", {Page::Canned, kCannedSlotCount}},
+        {"cpfFma_Rmm_duplication", {Page::Features, 0}},
+        {"cpbFma_Seq_Lockout_Period", {Page::Features, 0}},
+        {"cpwFma_Repeat_Allow_Match_CharNum", {Page::Features, 0}},
+        {"cpbPsd_Fma_Rmm_Eot_Char", {Page::Features, 0}},
+        {"cpfUif_Show_Standby_Prompt1", {Page::Features, 0}},
+        {"cpfUif_Show_Standby_Prompt2", {Page::Features, 0}},
+        {"cpfUif_Show_Standby_Prompt3", {Page::Features, 0}},
+        {"cpbUif_Standby_Prompt_Line_1", {Page::Features, 0}},
+        {"cpbUif_Standby_Prompt_Line_2", {Page::Features, 0}},
+        {"cpbUif_Standby_Prompt_Line_3", {Page::Features, 0}},
     };
+    for (const auto& [name, member] : AlertLists()) names[name] = {Page::Alert, 0};
+    for (const auto& [name, member] : FeatureLists()) names[name] = {Page::Features, 0};
+    for (const auto& [name, member] : FeatureBoxes()) names[name] = {Page::Features, 0};
+    return names;
+}
+
+const std::map<std::string, NameInfo>& Names() {
+    static const std::map<std::string, NameInfo> names = PageNames();
     return names;
 }
 
@@ -354,6 +439,73 @@ void EnterProfile(WorkingSettings& s, const Edits& edits) {
     rules.GiveSettings(s);
 }
 
+// The list position that shows a stored value: the page's own Shown() of that value. A value
+// no item shows is not in the control's form.
+template <typename Rules, typename Values>
+int PositionOfValue(const Rules& rules, int Values::*member, const SettingEdit& e) {
+    const std::optional<long> value = WholeNumber(e.value, 0, 65535);
+    Values probe = rules.Values();
+    if (value) probe.*member = static_cast<int>(*value);
+    Rules shown = rules;
+    shown.SetValues(probe);
+    const int position = value ? shown.Shown().*member : -1;
+    if (position < 0) Usage(e, "'" + e.value + "' is not a value the list offers");
+    return position;
+}
+
+void EnterAlert(WorkingSettings& s, const Edits& edits) {
+    AlertRules rules;
+    rules.TakeSettings(s);
+    AlertValues c = rules.Shown();
+    for (const SettingEdit* e : edits) {
+        int AlertValues::*member = AlertLists().at(e->name);
+        c.*member = PositionOfValue(rules, member, *e);
+    }
+    Refuse(rules.Store(c));
+    rules.GiveSettings(s);
+}
+
+int SpinValue(const SettingEdit& e, int low, int high) {
+    const std::optional<long> v = WholeNumber(e.value, low, high);
+    if (!v)
+        Usage(e, "'" + e.value + "' is not from " + std::to_string(low) + " to " +
+                     std::to_string(high));
+    return static_cast<int>(*v);
+}
+
+void EnterFeatures(WorkingSettings& s, const Edits& edits) {
+    FeaturesRules rules;
+    rules.TakeSettings(s);
+    rules.SetProductionType(s.blockA.cpb_Production_Type);
+    rules.SetCharacterSet(s.texts.cpbDis_Character_set);
+    FeatureValues c = rules.Shown();
+    // The duplicate detection box first: clicking it resets the lockout and tolerances.
+    for (const SettingEdit* e : edits)
+        if (e->name == "cpfFma_Rmm_duplication")
+            FeaturesRules::DuplicateDetectionClicked(c, Flag(*e));
+    for (const SettingEdit* e : edits) {
+        const std::string& n = e->name;
+        if (const auto list = FeatureLists().find(n); list != FeatureLists().end()) {
+            c.*(list->second) = PositionOfValue(rules, list->second, *e);
+        } else if (const auto box = FeatureBoxes().find(n); box != FeatureBoxes().end()) {
+            c.*(box->second) = Flag(*e) ? 1 : 0;
+        } else if (n == "cpbFma_Seq_Lockout_Period") {
+            FeaturesRules::LockoutChanged(c, SpinValue(*e, 0, kSeqLockoutMax));
+        } else if (n == "cpwFma_Repeat_Allow_Match_CharNum") {
+            c.duplicateChars = SpinValue(*e, 0, 255);
+        } else if (n == "cpbPsd_Fma_Rmm_Eot_Char") {
+            c.eotChar = Keys(*e, 2, "0123456789ABCDEFabcdef");
+        } else if (n.starts_with("cpfUif_Show_Standby_Prompt")) {
+            c.showStandby[U(n.back() - '1')] = Flag(*e) ? 1 : 0;
+        } else if (n.starts_with("cpbUif_Standby_Prompt_Line_")) {
+            c.standbyTexts[U(n.back() - '1')] =
+                PageText(*e, kStandbyEditLength, s.texts.cpbDis_Character_set);
+        }
+    }
+    Refuse(rules.Store(c));
+    rules.GiveSettings(s);
+}
+
 void EnterPassword(WorkingSettings& s, const Edits& edits, std::vector<int>& notices) {
     PasswordRules rules;
     rules.TakeSettings(s);
@@ -512,14 +664,14 @@ void GiveUnvisitedPages(WorkingSettings& s, const std::map<Page, Edits>& visited
         r.TakeSettings(s);
         r.GiveSettings(s);
     }
-    {
+    if (unvisited(Page::Features)) {
         FeaturesRules r;
         r.TakeSettings(s);
         r.SetProductionType(productionType);
         r.SetCharacterSet(characterSet);
         r.GiveSettings(s);
     }
-    {
+    if (unvisited(Page::Alert)) {
         AlertRules r;
         r.TakeSettings(s);
         r.GiveSettings(s);
@@ -602,8 +754,14 @@ EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<Settin
                 case Page::Profile:
                     EnterProfile(s, pageEdits);
                     break;
+                case Page::Alert:
+                    EnterAlert(s, pageEdits);
+                    break;
                 case Page::Password:
                     EnterPassword(s, pageEdits, result.notices);
+                    break;
+                case Page::Features:
+                    EnterFeatures(s, pageEdits);
                     break;
                 case Page::Rapid:
                     EnterRapid(s, pageEdits);
