@@ -168,88 +168,124 @@ const std::map<std::string, NameInfo>& Names() {
     return names;
 }
 
-// A usage error or a refused store, carried out of the page that found it.
-struct Stop {
-    EditResult result;
-};
-
-[[noreturn]] void Usage(const SettingEdit& edit, const std::string& reason) {
-    EditResult r;
-    r.kind = EditResult::Kind::Usage;
-    r.setting = edit.Label();
-    r.reason = reason;
-    throw Stop{r};
-}
-
-void Refuse(int code) {
-    if (code == 1) return;
-    EditResult r;
-    r.kind = EditResult::Kind::Refused;
-    r.code = code;
-    throw Stop{r};
-}
-
 std::size_t U(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// ---- value forms ----
+// The edits of one run: the first usage error or refused check ends it. Each value form gives
+// nullopt after it has recorded why a value is not in that form.
+class Entry {
+  public:
+    bool Ok() const { return result_.kind == EditResult::Kind::Ok; }
+    EditResult& Result() { return result_; }
 
-int Choice(const SettingEdit& e, int items) {
-    const std::optional<long> v = WholeNumber(e.value, 0, items - 1);
-    if (!v) Usage(e, "'" + e.value + "' is not one of 0.." + std::to_string(items - 1));
-    return static_cast<int>(*v);
-}
+    bool Usage(const SettingEdit& e, const std::string& reason) {
+        if (Ok()) {
+            result_.kind = EditResult::Kind::Usage;
+            result_.setting = e.Label();
+            result_.reason = reason;
+        }
+        return false;
+    }
+    // 1 goes on; any other code ends the run with it.
+    bool Check(int code) {
+        if (code == 1) return true;
+        if (Ok()) {
+            result_.kind = EditResult::Kind::Refused;
+            result_.code = code;
+        }
+        return false;
+    }
 
-bool Flag(const SettingEdit& e) {
-    return Choice(e, 2) == 1;
-}
+    std::optional<int> Number(const SettingEdit& e, int low, int high) {
+        const std::optional<long> v = WholeNumber(e.value, low, high);
+        if (!v) {
+            Usage(e, "'" + e.value + "' is not from " + std::to_string(low) + " to " +
+                         std::to_string(high));
+            return std::nullopt;
+        }
+        return static_cast<int>(*v);
+    }
+    // A list position or a box (two items).
+    std::optional<int> Choice(const SettingEdit& e, int items) { return Number(e, 0, items - 1); }
 
-std::string Bytes(const SettingEdit& e, std::size_t maxLength) {
-    const std::optional<std::string> bytes = DumpTextToBytes(e.value);
-    if (!bytes) Usage(e, "the text has a character outside the pager's 256");
-    if (bytes->size() > maxLength)
-        Usage(e, "the text is longer than " + std::to_string(maxLength) + " characters");
-    return *bytes;
-}
+    std::optional<std::string> Bytes(const SettingEdit& e, std::size_t maxLength) {
+        const std::optional<std::string> bytes = DumpTextToBytes(e.value);
+        if (!bytes) {
+            Usage(e, "the text has a character outside the pager's 256");
+            return std::nullopt;
+        }
+        if (bytes->size() > maxLength) {
+            Usage(e, "the text is longer than " + std::to_string(maxLength) + " characters");
+            return std::nullopt;
+        }
+        return bytes;
+    }
+    // Text typed into a page edit: the pager bytes in the page's character set.
+    std::optional<std::u16string> PageText(const SettingEdit& e, std::size_t maxLength,
+                                           int characterSet) {
+        const std::optional<std::string> bytes = Bytes(e, maxLength);
+        if (!bytes) return std::nullopt;
+        return PagerTextToPage(*bytes, characterSet);
+    }
+    // Text of an edit that takes only the allowed characters.
+    std::optional<std::string> Keys(const SettingEdit& e, std::size_t maxLength,
+                                    std::string_view allowed) {
+        std::optional<std::string> text = Bytes(e, maxLength);
+        if (!text) return std::nullopt;
+        for (char c : *text)
+            if (allowed.find(c) == std::string_view::npos) {
+                Usage(e, "'" + e.value + "' holds a character the edit does not take");
+                return std::nullopt;
+            }
+        return text;
+    }
+    // The frequency edit's mask: up to three digits, a point, up to four digits.
+    std::optional<std::string> Frequency(const SettingEdit& e) {
+        const std::string& v = e.value;
+        const std::size_t point = v.find('.');
+        const std::string whole = v.substr(0, point);
+        const std::string fraction = point == std::string::npos ? "" : v.substr(point + 1);
+        const auto digits = [](const std::string& t) {
+            return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (whole.empty() || whole.size() > 3 || fraction.size() > 4 || !digits(whole) ||
+            !digits(fraction)) {
+            Usage(e, "'" + v + "' is not a frequency of the form 999.9999");
+            return std::nullopt;
+        }
+        return v;
+    }
+    // The list position that shows a stored value: the page's own Shown() of that value. A
+    // value no item shows is not in the control's form.
+    template <typename Rules, typename Values>
+    std::optional<int> PositionOfValue(const Rules& rules, int Values::*member,
+                                       const SettingEdit& e) {
+        const std::optional<long> value = WholeNumber(e.value, 0, 65535);
+        int position = -1;
+        if (value) {
+            Values probe = rules.Values();
+            probe.*member = static_cast<int>(*value);
+            Rules shown = rules;
+            shown.SetValues(probe);
+            position = shown.Shown().*member;
+        }
+        if (position < 0) {
+            Usage(e, "'" + e.value + "' is not a value the list offers");
+            return std::nullopt;
+        }
+        return position;
+    }
 
-// Text typed into a page edit: the pager bytes in the page's character set.
-std::u16string PageText(const SettingEdit& e, std::size_t maxLength, int characterSet) {
-    return PagerTextToPage(Bytes(e, maxLength), characterSet);
-}
+  private:
+    EditResult result_;
+};
 
-std::string Digits(const SettingEdit& e, std::size_t maxLength) {
-    const std::string text = Bytes(e, maxLength);
-    for (char c : text)
-        if (c < '0' || c > '9') Usage(e, "'" + e.value + "' is not a number of digits only");
-    return text;
-}
-
-std::string Keys(const SettingEdit& e, std::size_t maxLength, const char* allowed) {
-    const std::string text = Bytes(e, maxLength);
-    for (char c : text)
-        if (std::string_view(allowed).find(c) == std::string_view::npos)
-            Usage(e, "'" + e.value + "' holds a character the edit does not take");
-    return text;
-}
-
-constexpr const char* kAlphanumeric =
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kAlphanumeric =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-// The frequency edit's mask: up to three digits, a point, up to four digits.
-std::string FrequencyText(const SettingEdit& e) {
-    const std::string& v = e.value;
-    const std::size_t point = v.find('.');
-    const std::string whole = v.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : v.substr(point + 1);
-    const auto digits = [](const std::string& t) {
-        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (whole.empty() || whole.size() > 3 || fraction.size() > 4 || !digits(whole) ||
-        !digits(fraction))
-        Usage(e, "'" + v + "' is not a frequency of the form 999.9999");
-    return v;
-}
+constexpr std::string_view kDirectionKeys = "LRUDlrud";
+constexpr std::string_view kTypeLetters = "XTNA";
 
 std::string Latin1(const std::u16string& text) {
     std::string out;
@@ -259,95 +295,124 @@ std::string Latin1(const std::u16string& text) {
 
 using Edits = std::vector<const SettingEdit*>;
 
-// ---- pages ----
+// ---- pages: each enters its edits, stores, and gives its values back; false ends the run ----
 
-void EnterGeneral(WorkingSettings& s, const Edits& edits) {
+bool EnterGeneral(Entry& in, WorkingSettings& s, const Edits& edits) {
     GeneralRules rules;
     rules.TakeSettings(s);
     GeneralValues c = rules.Shown();
     const bool menu = s.blockB.cpfUif_Self_Prgm_Option != 0;
-    // The lists first, as a user picks "Dual Freq" before typing the second frequency.
+    // The lists and boxes first, as a user picks "Dual Freq" before typing the second frequency.
     for (const SettingEdit* e : edits) {
-        if (e->name == "codingFormat") {
-            rules.CodingFormatChanged(c, Choice(*e, 3));
-        } else if (e->name == "cpbPsd_Support_FreqCnt") {
-            rules.FrequencyTypeChanged(
-                c, Choice(*e, GeneralRules::Derive(c, menu).frequencyTypeItemCount));
-        } else if (e->name == "cpfPsd_Data_Inverse") {
-            c.dataInverse = Flag(*e);
-        } else if (e->name == "cpfFma_Pfc_Mpc_Alert_By_Folder") {
-            c.alertByFolder = Flag(*e);
-        } else if (e->name == "cpfQel_Channel_Space_Freq1") {
-            c.channelSpace1 = Choice(*e, 2);
-        }
+        const std::string& n = e->name;
+        const bool list = n == "codingFormat" || n == "cpbPsd_Support_FreqCnt" ||
+                          n == "cpfPsd_Data_Inverse" || n == "cpfFma_Pfc_Mpc_Alert_By_Folder" ||
+                          n == "cpfQel_Channel_Space_Freq1";
+        if (!list) continue;
+        const int items = n == "codingFormat" ? 3
+                          : n == "cpbPsd_Support_FreqCnt"
+                              ? GeneralRules::Derive(c, menu).frequencyTypeItemCount
+                              : 2;
+        const std::optional<int> v = in.Choice(*e, items);
+        if (!v) return false;
+        if (n == "codingFormat")
+            rules.CodingFormatChanged(c, *v);
+        else if (n == "cpbPsd_Support_FreqCnt")
+            rules.FrequencyTypeChanged(c, *v);
+        else if (n == "cpfPsd_Data_Inverse")
+            c.dataInverse = *v == 1;
+        else if (n == "cpfFma_Pfc_Mpc_Alert_By_Folder")
+            c.alertByFolder = *v == 1;
+        else
+            c.channelSpace1 = *v;
     }
     for (const SettingEdit* e : edits) {
+        const std::string& n = e->name;
         const bool dual = GeneralRules::Derive(c, menu).secondaryVisible;
-        if (e->name == "ed_frequency") {
-            c.frequency = FrequencyText(*e);
-        } else if (e->name == "ed_frequency2" || e->name == "cpfQel_Channel_Space_Freq2") {
-            if (!dual) Usage(*e, "shown only with \"Dual Freq\" (cpbPsd_Support_FreqCnt=1)");
-            if (e->name == "ed_frequency2")
-                c.frequency2 = FrequencyText(*e);
-            else
-                c.channelSpace2 = Choice(*e, 2);
-        } else if (e->name == "cpbCns_Customer_Serial_Number_Str") {
-            c.customerSerialNumber = Bytes(*e, kCustomerSerialLength);
+        if ((n == "ed_frequency2" || n == "cpfQel_Channel_Space_Freq2") && !dual)
+            return in.Usage(*e, "shown only with \"Dual Freq\" (cpbPsd_Support_FreqCnt=1)");
+        if (n == "ed_frequency" || n == "ed_frequency2") {
+            const std::optional<std::string> text = in.Frequency(*e);
+            if (!text) return false;
+            (n == "ed_frequency" ? c.frequency : c.frequency2) = *text;
+        } else if (n == "cpfQel_Channel_Space_Freq2") {
+            const std::optional<int> v = in.Choice(*e, 2);
+            if (!v) return false;
+            c.channelSpace2 = *v;
+        } else if (n == "cpbCns_Customer_Serial_Number_Str") {
+            const std::optional<std::string> text = in.Bytes(*e, kCustomerSerialLength);
+            if (!text) return false;
+            c.customerSerialNumber = *text;
         }
     }
-    Refuse(rules.Store(c));
+    if (!in.Check(rules.Store(c))) return false;
     rules.GiveSettings(s);
+    return true;
 }
 
-void EnterCodeRow(const CodeRules& rules, int code, const CodeView& view,
+bool EnterCodeRow(Entry& in, const CodeRules& rules, int code, const CodeView& view,
                   const FolderChoice& folders, CodeControls& c, const SettingEdit& e) {
     if (e.name == "CodeText") {
-        c.codeText = Digits(e, kCapcodeDigits);
-        return;
+        const std::optional<std::string> text = in.Keys(e, kCapcodeDigits, kDigits);
+        if (text) c.codeText = *text;
+        return text.has_value();
     }
-    const int f = e.index % kFunctionsPerCode;
-    FunctionRow& row = c.rows[U(f)];
-    static const char* const kAlertColumns[] = {"FunctionAlertMode",         "FunctionAlertPattern",
-                                                "FunctionVibrationInterval", "FunctionEscalating",
-                                                "FunctionFixAlert",          "FunctionPriority",
-                                                "FunctionPagingBacklight"};
-    if (!view.alertColumnsVisible && std::find(std::begin(kAlertColumns), std::end(kAlertColumns),
-                                               e.name) != std::end(kAlertColumns))
-        Usage(e, "alerts are set by folder on this codeplug (cpfFma_Pfc_Mpc_Alert_By_Folder=1)");
+    FunctionRow& row = c.rows[U(e.index % kFunctionsPerCode)];
+    if (e.name == "CodeFunctionNames") {
+        const std::optional<std::u16string> name =
+            in.PageText(e, kFunctionNameMaxChars, rules.Context().characterSet);
+        if (name) row.name = *name;
+        return name.has_value();
+    }
     if (e.name == "FunctionType") {
-        const int position = CodeRules::TypePosition(e.value.size() == 1 ? e.value[0] : '?');
-        if (e.value.size() != 1 || std::string_view("XTNA").find(e.value[0]) == std::string::npos)
-            Usage(e, "'" + e.value + "' is not one of X, T, N, A");
-        row.type = position;
-    } else if (e.name == "FunctionFolder") {
-        const int folder = static_cast<int>(WholeNumber(e.value, 0, kFolders - 1).value_or(-1));
-        if (std::find(folders.folders.begin(), folders.folders.end(), folder) ==
-            folders.folders.end())
-            Usage(e, "folder value '" + e.value + "' is not offered for RIC " +
-                         std::to_string(code + 1));
-        row.folder = folder;
-    } else if (e.name == "FunctionEncryption") {
-        row.encryption = Flag(e);
-    } else if (e.name == "FunctionAlertMode") {
-        row.alertMode = Choice(e, kAlertModeItemCount);
-    } else if (e.name == "FunctionAlertPattern") {
-        row.alertPattern = Choice(e, kAlertPatternItemCount);
-    } else if (e.name == "FunctionVibrationInterval") {
-        row.vibrationInterval = Flag(e);
-    } else if (e.name == "FunctionEscalating") {
-        row.escalating = Flag(e);
-    } else if (e.name == "FunctionFixAlert") {
-        row.fixAlert = Flag(e);
-    } else if (e.name == "FunctionPriority") {
-        row.priority = Flag(e);
-    } else if (e.name == "FunctionPagingBacklight") {
-        row.backlight = Choice(e, kBacklightItemCount);
-    } else if (e.name == "CodeFunctionNames") {
-        row.name = PageText(e, kFunctionNameMaxChars, rules.Context().characterSet);
+        if (e.value.size() != 1 || kTypeLetters.find(e.value[0]) == std::string_view::npos)
+            return in.Usage(e, "'" + e.value + "' is not one of X, T, N, A");
+        row.type = CodeRules::TypePosition(e.value[0]);
+        return true;
     }
+    if (e.name == "FunctionFolder") {
+        const std::optional<long> folder = WholeNumber(e.value, 0, kFolders - 1);
+        if (!folder || std::find(folders.folders.begin(), folders.folders.end(), *folder) ==
+                           folders.folders.end())
+            return in.Usage(e, "folder value '" + e.value + "' is not offered for RIC " +
+                                   std::to_string(code + 1));
+        row.folder = static_cast<int>(*folder);
+        return true;
+    }
+    if (e.name == "FunctionEncryption") {
+        const std::optional<int> v = in.Choice(e, 2);
+        if (v) row.encryption = *v == 1;
+        return v.has_value();
+    }
+    // The alert columns, shown unless alerts are set by folder.
+    if (!view.alertColumnsVisible)
+        return in.Usage(e,
+                        "alerts are set by folder on this codeplug "
+                        "(cpfFma_Pfc_Mpc_Alert_By_Folder=1)");
+    const int items = e.name == "FunctionAlertMode"         ? kAlertModeItemCount
+                      : e.name == "FunctionAlertPattern"    ? kAlertPatternItemCount
+                      : e.name == "FunctionPagingBacklight" ? kBacklightItemCount
+                                                            : 2;
+    const std::optional<int> v = in.Choice(e, items);
+    if (!v) return false;
+    if (e.name == "FunctionAlertMode")
+        row.alertMode = *v;
+    else if (e.name == "FunctionAlertPattern")
+        row.alertPattern = *v;
+    else if (e.name == "FunctionPagingBacklight")
+        row.backlight = *v;
+    else if (e.name == "FunctionVibrationInterval")
+        row.vibrationInterval = *v == 1;
+    else if (e.name == "FunctionEscalating")
+        row.escalating = *v == 1;
+    else if (e.name == "FunctionFixAlert")
+        row.fixAlert = *v == 1;
+    else if (e.name == "FunctionPriority")
+        row.priority = *v == 1;
+    return true;
 }
 
-void EnterCode(WorkingSettings& s, const Edits& edits, std::vector<int>& notices) {
+bool EnterCode(Entry& in, WorkingSettings& s, const Edits& edits) {
     CodeRules rules;
     rules.TakeSettings(s);
     rules.MarkShown();
@@ -355,226 +420,263 @@ void EnterCode(WorkingSettings& s, const Edits& edits, std::vector<int>& notices
     for (const SettingEdit* e : edits)
         nodes[e->name == "CodeText" ? e->index : e->index / kFunctionsPerCode].push_back(e);
     for (const auto& [code, nodeEdits] : nodes) {
-        if (code >= rules.Context().codeCount)
-            Usage(*nodeEdits.front(), "the pager has " + std::to_string(rules.Context().codeCount) +
-                                          " codes, RIC " + std::to_string(code + 1) +
-                                          " is not shown");
+        const int codeCount = rules.Context().codeCount;
+        if (code >= codeCount)
+            return in.Usage(*nodeEdits.front(), "the pager has " + std::to_string(codeCount) +
+                                                    " codes, RIC " + std::to_string(code + 1) +
+                                                    " is not shown");
         CodeControls c = rules.Shown(code);
         const CodeView view = rules.Derive(code);
         const FolderChoice folders = rules.FolderChoiceFor(code);
-        for (const SettingEdit* e : nodeEdits) EnterCodeRow(rules, code, view, folders, c, *e);
+        for (const SettingEdit* e : nodeEdits)
+            if (!EnterCodeRow(in, rules, code, view, folders, c, *e)) return false;
         const CodeStoreResult stored = rules.Store(code, c);
-        Refuse(stored.code);
-        for (std::size_t i = 0; i < stored.invalidCodes.size(); ++i) notices.push_back(-13);
+        if (!in.Check(stored.code)) return false;
+        // The page names each other code that is not valid, and stores.
+        for (std::size_t i = 0; i < stored.invalidCodes.size(); ++i)
+            in.Result().notices.push_back(-13);
     }
     rules.GiveSettings(s);
+    return true;
 }
 
-void EnterFolder(WorkingSettings& s, const Edits& edits) {
+bool EnterFolder(Entry& in, WorkingSettings& s, const Edits& edits) {
     FolderRules rules;
     rules.TakeSettings(s);
     FolderControls c = rules.Show();
     for (const SettingEdit* e : edits) {
         if (e->name == "FolderNames") {
             if (e->index >= c.visibleRows || !c.access[U(e->index)].prompt)
-                Usage(*e, "folder " + std::to_string(e->index + 1) + "'s name cannot be edited");
-            c.rows[U(e->index)].prompt =
-                PageText(*e, kFolderPromptMaxLength, rules.Inputs().characterSet);
+                return in.Usage(
+                    *e, "folder " + std::to_string(e->index + 1) + "'s name cannot be edited");
+            const std::optional<std::u16string> name =
+                in.PageText(*e, kFolderPromptMaxLength, rules.Inputs().characterSet);
+            if (!name) return false;
+            c.rows[U(e->index)].prompt = *name;
         } else if (e->name == "cplPsd_Folder_Enable") {
             const std::optional<long> bits = WholeNumber(e->value, 0, 0xFFFFFFFFL);
-            if (!bits) Usage(*e, "'" + e->value + "' is not a 32-bit number");
+            if (!bits) return in.Usage(*e, "'" + e->value + "' is not a 32-bit number");
+            // One click on each box that changes.
             for (int n = 0; n < kFolders; ++n) {
                 const bool on = ((static_cast<unsigned long>(*bits) >> n) & 1u) != 0;
                 if (c.rows[U(n)].enabled == on) continue;
                 if (n >= c.visibleRows || !c.access[U(n)].enableBox)
-                    Usage(*e, "folder " + std::to_string(n + 1) + " cannot be switched");
+                    return in.Usage(*e, "folder " + std::to_string(n + 1) + " cannot be switched");
                 c.rows[U(n)].enabled = on;
                 rules.EnableBoxClicked(c);
             }
         }
     }
-    Refuse(rules.Store(c));
+    if (!in.Check(rules.Store(c))) return false;
     rules.GiveSettings(s);
+    return true;
 }
 
-void EnterProfileOption(WorkingSettings& s, const Edits& edits) {
+bool EnterProfileOption(Entry& in, WorkingSettings& s, const Edits& edits) {
     ProfileOptionRules rules;
     rules.TakeSettings(s);
     ProfileOptionControls c = rules.Show();
     for (const SettingEdit* e : edits) {
-        if (!c.multiVisible) Usage(*e, "not shown for a Basic Lite pager");
-        c.multiIndex = Choice(*e, 2);
+        if (!c.multiVisible) return in.Usage(*e, "not shown for a Basic Lite pager");
+        const std::optional<int> v = in.Choice(*e, 2);
+        if (!v) return false;
+        c.multiIndex = *v;
     }
-    Refuse(rules.Store(c));
+    if (!in.Check(rules.Store(c))) return false;
     rules.GiveSettings(s);
+    return true;
 }
 
-void EnterProfile(WorkingSettings& s, const Edits& edits) {
+bool EnterProfile(Entry& in, WorkingSettings& s, const Edits& edits) {
     ProfileRules rules;
     rules.TakeSettings(s);
     std::map<int, Edits> nodes;
     for (const SettingEdit* e : edits) nodes[e->index].push_back(e);
     for (const auto& [slot, nodeEdits] : nodes) {
-        const bool shown = slot < rules.Inputs().profileCount ||
-                           (slot == kSpSlot && rules.SpReserved()) ||
+        const int count = rules.Inputs().profileCount;
+        const bool shown = slot < count || (slot == kSpSlot && rules.SpReserved()) ||
                            (slot == rules.OtaSlot() && rules.OtaReserved());
         if (!shown)
-            Usage(*nodeEdits.front(), "profile " + std::to_string(slot + 1) +
-                                          " is not in use (the codeplug has " +
-                                          std::to_string(rules.Inputs().profileCount) + ")");
+            return in.Usage(*nodeEdits.front(), "profile " + std::to_string(slot + 1) +
+                                                    " is not in use (the codeplug has " +
+                                                    std::to_string(count) + ")");
         ProfileControls c = rules.ShowProfile(slot);
+        std::optional<bool> active;
         for (const SettingEdit* e : nodeEdits) {
             if (e->name == "ProfilePrompt") {
-                c.prompt = PageText(*e, kProfilePromptMaxLength, rules.Inputs().characterSet);
+                const std::optional<std::u16string> prompt =
+                    in.PageText(*e, kProfilePromptMaxLength, rules.Inputs().characterSet);
+                if (!prompt) return false;
+                c.prompt = *prompt;
             } else {
                 const std::optional<long> v = WholeNumber(e->value, 0, kProfileActive);
-                if (!v || *v == 1) Usage(*e, "'" + e->value + "' is not 2 (active) or 0");
+                if (!v || *v == 1) return in.Usage(*e, "'" + e->value + "' is not 2 (active) or 0");
+                active = *v == kProfileActive;
             }
         }
-        Refuse(rules.StoreProfile(c));
-        for (const SettingEdit* e : nodeEdits)
-            if (e->name == "ProfileActive")
-                rules.CheckProfileNode(slot, WholeNumber(e->value, 0, 2) == kProfileActive);
+        if (!in.Check(rules.StoreProfile(c))) return false;
+        // The profile's mark in the tree.
+        if (active) rules.CheckProfileNode(slot, *active);
     }
     rules.GiveSettings(s);
+    return true;
 }
 
-// The list position that shows a stored value: the page's own Shown() of that value. A value
-// no item shows is not in the control's form.
-template <typename Rules, typename Values>
-int PositionOfValue(const Rules& rules, int Values::*member, const SettingEdit& e) {
-    const std::optional<long> value = WholeNumber(e.value, 0, 65535);
-    Values probe = rules.Values();
-    if (value) probe.*member = static_cast<int>(*value);
-    Rules shown = rules;
-    shown.SetValues(probe);
-    const int position = value ? shown.Shown().*member : -1;
-    if (position < 0) Usage(e, "'" + e.value + "' is not a value the list offers");
-    return position;
-}
-
-void EnterAlert(WorkingSettings& s, const Edits& edits) {
+bool EnterAlert(Entry& in, WorkingSettings& s, const Edits& edits) {
     AlertRules rules;
     rules.TakeSettings(s);
     AlertValues c = rules.Shown();
     for (const SettingEdit* e : edits) {
         int AlertValues::*member = AlertLists().at(e->name);
-        c.*member = PositionOfValue(rules, member, *e);
+        const std::optional<int> position = in.PositionOfValue(rules, member, *e);
+        if (!position) return false;
+        c.*member = *position;
     }
-    Refuse(rules.Store(c));
+    if (!in.Check(rules.Store(c))) return false;
     rules.GiveSettings(s);
+    return true;
 }
 
-int SpinValue(const SettingEdit& e, int low, int high) {
-    const std::optional<long> v = WholeNumber(e.value, low, high);
-    if (!v)
-        Usage(e, "'" + e.value + "' is not from " + std::to_string(low) + " to " +
-                     std::to_string(high));
-    return static_cast<int>(*v);
+bool EnterFeature(Entry& in, const FeaturesRules& rules, int characterSet, FeatureValues& c,
+                  const SettingEdit& e) {
+    const std::string& n = e.name;
+    if (const auto list = FeatureLists().find(n); list != FeatureLists().end()) {
+        const std::optional<int> position = in.PositionOfValue(rules, list->second, e);
+        if (position) c.*(list->second) = *position;
+        return position.has_value();
+    }
+    if (n.starts_with("cpbUif_Standby_Prompt_Line_")) {
+        const std::optional<std::u16string> text = in.PageText(e, kStandbyEditLength, characterSet);
+        if (text) c.standbyTexts[U(n.back() - '1')] = *text;
+        return text.has_value();
+    }
+    if (n == "cpbPsd_Fma_Rmm_Eot_Char") {
+        const std::optional<std::string> text = in.Keys(e, 2, "0123456789ABCDEFabcdef");
+        if (text) c.eotChar = *text;
+        return text.has_value();
+    }
+    const int high = n == "cpbFma_Seq_Lockout_Period"           ? kSeqLockoutMax
+                     : n == "cpwFma_Repeat_Allow_Match_CharNum" ? 255
+                                                                : 1;
+    const std::optional<int> v = in.Number(e, 0, high);
+    if (!v) return false;
+    if (const auto box = FeatureBoxes().find(n); box != FeatureBoxes().end())
+        c.*(box->second) = *v;
+    else if (n == "cpbFma_Seq_Lockout_Period")
+        FeaturesRules::LockoutChanged(c, *v);
+    else if (n == "cpwFma_Repeat_Allow_Match_CharNum")
+        c.duplicateChars = *v;
+    else if (n.starts_with("cpfUif_Show_Standby_Prompt"))
+        c.showStandby[U(n.back() - '1')] = *v;
+    return true;
 }
 
-void EnterFeatures(WorkingSettings& s, const Edits& edits) {
+bool EnterFeatures(Entry& in, WorkingSettings& s, const Edits& edits) {
     FeaturesRules rules;
     rules.TakeSettings(s);
     rules.SetProductionType(s.blockA.cpb_Production_Type);
     rules.SetCharacterSet(s.texts.cpbDis_Character_set);
     FeatureValues c = rules.Shown();
     // The duplicate detection box first: clicking it resets the lockout and tolerances.
-    for (const SettingEdit* e : edits)
-        if (e->name == "cpfFma_Rmm_duplication")
-            FeaturesRules::DuplicateDetectionClicked(c, Flag(*e));
     for (const SettingEdit* e : edits) {
-        const std::string& n = e->name;
-        if (const auto list = FeatureLists().find(n); list != FeatureLists().end()) {
-            c.*(list->second) = PositionOfValue(rules, list->second, *e);
-        } else if (const auto box = FeatureBoxes().find(n); box != FeatureBoxes().end()) {
-            c.*(box->second) = Flag(*e) ? 1 : 0;
-        } else if (n == "cpbFma_Seq_Lockout_Period") {
-            FeaturesRules::LockoutChanged(c, SpinValue(*e, 0, kSeqLockoutMax));
-        } else if (n == "cpwFma_Repeat_Allow_Match_CharNum") {
-            c.duplicateChars = SpinValue(*e, 0, 255);
-        } else if (n == "cpbPsd_Fma_Rmm_Eot_Char") {
-            c.eotChar = Keys(*e, 2, "0123456789ABCDEFabcdef");
-        } else if (n.starts_with("cpfUif_Show_Standby_Prompt")) {
-            c.showStandby[U(n.back() - '1')] = Flag(*e) ? 1 : 0;
-        } else if (n.starts_with("cpbUif_Standby_Prompt_Line_")) {
-            c.standbyTexts[U(n.back() - '1')] =
-                PageText(*e, kStandbyEditLength, s.texts.cpbDis_Character_set);
-        }
+        if (e->name != "cpfFma_Rmm_duplication") continue;
+        const std::optional<int> v = in.Choice(*e, 2);
+        if (!v) return false;
+        FeaturesRules::DuplicateDetectionClicked(c, *v == 1);
     }
-    Refuse(rules.Store(c));
+    for (const SettingEdit* e : edits)
+        if (e->name != "cpfFma_Rmm_duplication" &&
+            !EnterFeature(in, rules, s.texts.cpbDis_Character_set, c, *e))
+            return false;
+    if (!in.Check(rules.Store(c))) return false;
     rules.GiveSettings(s);
+    return true;
 }
 
-void EnterPassword(WorkingSettings& s, const Edits& edits, std::vector<int>& notices) {
+bool EnterPassword(Entry& in, WorkingSettings& s, const Edits& edits) {
     PasswordRules rules;
     rules.TakeSettings(s);
     PasswordValues c = rules.Shown();
     for (const SettingEdit* e : edits) {
         const std::string& n = e->name;
-        if (n == "cpbDlc_security") {
-            c.security = Choice(*e, 2);
-        } else if (n == "cpbDlc_Password") {
-            c.programmingPassword = Keys(*e, kProgrammingPasswordLength, kAlphanumeric);
+        std::optional<std::string> text;
+        std::optional<int> v;
+        if (n == "cpbDlc_Password") {
+            if (!(text = in.Keys(*e, kProgrammingPasswordLength, kAlphanumeric))) return false;
+            c.programmingPassword = *text;
             rules.MarkProgrammingPasswordEdited();
-        } else if (n == "cpfFma_Rf_Silent_Program") {
-            c.silentProgramming = Choice(*e, 2);
         } else if (n == "otaPassword") {
-            c.otaPassword = Keys(*e, kOtaPasswordLength, kAlphanumeric);
-        } else if (n == "cpfPfc_Rd_Msg_Pswd_Enable") {
-            c.messagePassword = Choice(*e, 2);
-        } else if (n == "cpbPfc_Rd_Msg_Pswd_User_Change") {
-            c.userChange = Choice(*e, 2);
+            if (!(text = in.Keys(*e, kOtaPasswordLength, kAlphanumeric))) return false;
+            c.otaPassword = *text;
+        } else if (n == "cpbPfc_Rd_Msg_Super_Pswd") {
+            if (!(text = in.Keys(*e, kAdminPasswordKeys, kDirectionKeys))) return false;
+            c.adminPassword = *text;
+        } else if (n == "cpwPfc_Rd_Msg_Ower_Pswd") {
+            if (!(text = in.Keys(*e, kOwnerPasswordEditKeys, kDirectionKeys))) return false;
+            c.ownerPassword = *text;
         } else if (n == "cpwPfc_Rd_Msg_Valid_Duration") {
             // Hours, minutes and seconds, as the three edits take them.
-            const std::optional<long> seconds = WholeNumber(e->value, 0, 99 * 3600 + 59 * 60 + 59);
-            if (!seconds) Usage(*e, "'" + e->value + "' is not a number of seconds");
-            c.timeoutHours = std::to_string(*seconds / 3600);
-            c.timeoutMinutes = std::to_string(*seconds / 60 % 60);
-            c.timeoutSeconds = std::to_string(*seconds % 60);
-        } else if (n == "cpbPfc_Rd_Msg_Super_Pswd") {
-            c.adminPassword = Keys(*e, kAdminPasswordKeys, "LRUDlrud");
-        } else if (n == "cpwPfc_Rd_Msg_Ower_Pswd") {
-            c.ownerPassword = Keys(*e, kOwnerPasswordEditKeys, "LRUDlrud");
+            if (!(v = in.Number(*e, 0, 99 * 3600 + 59 * 60 + 59))) return false;
+            c.timeoutHours = std::to_string(*v / 3600);
+            c.timeoutMinutes = std::to_string(*v / 60 % 60);
+            c.timeoutSeconds = std::to_string(*v % 60);
+        } else {
+            if (!(v = in.Choice(*e, 2))) return false;
+            if (n == "cpbDlc_security")
+                c.security = *v;
+            else if (n == "cpfFma_Rf_Silent_Program")
+                c.silentProgramming = *v;
+            else if (n == "cpfPfc_Rd_Msg_Pswd_Enable")
+                c.messagePassword = *v;
+            else if (n == "cpbPfc_Rd_Msg_Pswd_User_Change")
+                c.userChange = *v;
         }
     }
-    Refuse(rules.Store(c, notices));
+    if (!in.Check(rules.Store(c, in.Result().notices))) return false;
     rules.GiveSettings(s);
+    return true;
 }
 
-void EnterRapidAttribute(const RapidRules& rules, RapidControls& c, const SettingEdit& e) {
+bool EnterRapidAttribute(Entry& in, const RapidRules& rules, RapidControls& c,
+                         const SettingEdit& e) {
     const std::optional<long> value = WholeNumber(e.value, 0, 255);
     if (!value || (*value & ~static_cast<long>(kRapidInUseBit | kCapcodeF1 | kCapcodeF2)) != 0)
-        Usage(e, "'" + e.value + "' holds bits the page has no box for (in use 4, F1, F2)");
+        return in.Usage(e,
+                        "'" + e.value + "' holds bits the page has no box for (in use 4, F1, F2)");
     const auto bits = static_cast<std::uint8_t>(*value);
     RapidCodeControls& code = c.codes[U(e.index)];
     const RapidView view = rules.Derive(c);
     if (e.index == kRapidAlpha && !view.alphaBoxEnabled)
-        Usage(e, "the \"Rapid Call RIC Alpha\" box cannot be used here");
+        return in.Usage(e, "the \"Rapid Call RIC Alpha\" box cannot be used here");
     code.inUse = (bits & kRapidInUseBit) != 0;
     // F1 and F2 are boxes only with "Dual Freq"; a one-frequency pager receives on F1.
     if (view.frequencyPanelsVisible) {
         code.f1 = (bits & kCapcodeF1) != 0;
         code.f2 = (bits & kCapcodeF2) != 0;
     }
+    return true;
 }
 
-void EnterRapid(WorkingSettings& s, const Edits& edits) {
+bool EnterRapid(Entry& in, WorkingSettings& s, const Edits& edits) {
     RapidRules rules;
     rules.TakeSettings(s);
     RapidControls c = rules.Shown();
     // The in-use boxes first: they enable the code edits.
     for (const SettingEdit* e : edits)
-        if (e->name == "RapidCallCodeAttribute") EnterRapidAttribute(rules, c, *e);
+        if (e->name == "RapidCallCodeAttribute" && !EnterRapidAttribute(in, rules, c, *e))
+            return false;
     for (const SettingEdit* e : edits) {
         if (e->name != "RapidCallCodeText") continue;
         const RapidView view = rules.Derive(c);
         if (!(e->index == kRapidStart ? view.startEnabled : view.alphaEnabled))
-            Usage(*e, "the code is not in use (RapidCallCodeAttribute)");
-        c.codes[U(e->index)].code = Digits(*e, kCapcodeDigits);
+            return in.Usage(*e, "the code is not in use (RapidCallCodeAttribute)");
+        const std::optional<std::string> code = in.Keys(*e, kCapcodeDigits, kDigits);
+        if (!code) return false;
+        c.codes[U(e->index)].code = *code;
     }
-    Refuse(rules.Store(c));
+    if (!in.Check(rules.Store(c))) return false;
     rules.GiveSettings(s);
+    return true;
 }
 
 GsmShared SharedForGsm(const WorkingSettings& s) {
@@ -595,58 +697,71 @@ bool GsmPagesShown(const WorkingSettings& s) {
     return GeneralRules::IsGsmType(s.blockA.cpb_Production_Type);
 }
 
-void EnterGsm(WorkingSettings& s, const Edits& edits) {
+bool EnterGsm(Entry& in, WorkingSettings& s, const Edits& edits) {
     GsmRules rules;
     rules.TakeSettings(s);
     rules.SetShared(SharedForGsm(s));
     GsmValues c = rules.Shown();
+    constexpr std::string_view kPhoneKeys = "+0123456789";
     for (const SettingEdit* e : edits) {
-        if (!GsmPagesShown(s)) Usage(*e, "the GSM page is shown only for a GSM pager");
+        if (!GsmPagesShown(s)) return in.Usage(*e, "the GSM page is shown only for a GSM pager");
         const std::string& n = e->name;
+        const int length = n == "cpbGsc_Msg_PagerID"     ? kGsmPagerIdLength
+                           : n == "cpbGsc_Pin_Code"      ? kGsmPinMax
+                           : n.ends_with("Phone_Number") ? kGsmPhoneLength
+                           : n == "cpbGss_GPRS_APN"      ? kGsmApnLength
+                           : n == "cpbGss_GPRS_Name"     ? kGsmApnNameLength
+                                                         : kGsmApnUserLength;
+        const std::optional<std::string> text =
+            n == "cpbGsc_Pin_Code"        ? in.Keys(*e, U(length), kDigits)
+            : n.ends_with("Phone_Number") ? in.Keys(*e, U(length), kPhoneKeys)
+                                          : in.Bytes(*e, U(length));
+        if (!text) return false;
         // Each edit is left after typing, with the checks leaving it makes.
         if (n == "cpbGsc_Msg_PagerID") {
-            c.pagerId = Bytes(*e, 20);
-            Refuse(GsmRules::PagerIdLeft(c));
+            c.pagerId = *text;
+            if (!in.Check(GsmRules::PagerIdLeft(c))) return false;
         } else if (n == "cpbGsc_Pin_Code") {
-            c.pinCode = Digits(*e, 8);
-            Refuse(GsmRules::PinLeft(c));
+            c.pinCode = *text;
+            if (!in.Check(GsmRules::PinLeft(c))) return false;
         } else if (n == "cpbGss_SMS_Phone_Number") {
-            c.smsNumber = Keys(*e, 20, "+0123456789");
+            c.smsNumber = *text;
             GsmRules::SmsNumberLeft(c);
         } else if (n == "cpbGss_Cell_Phone_Number") {
-            c.cellNumber = Keys(*e, 20, "+0123456789");
+            c.cellNumber = *text;
         } else if (n == "cpbGss_GPRS_APN") {
-            c.apn = Bytes(*e, 30);
+            c.apn = *text;
         } else if (n == "cpbGss_GPRS_Name") {
-            c.apnName = Bytes(*e, 30);
+            c.apnName = *text;
         } else if (n == "cpbGss_GPRS_Username") {
-            c.apnUser = Bytes(*e, 30);
+            c.apnUser = *text;
         } else if (n == "cpbGss_GPRS_Password") {
-            c.apnPassword = Bytes(*e, 30);
+            c.apnPassword = *text;
         }
     }
-    Refuse(rules.Store(c).code);
+    if (!in.Check(rules.Store(c).code)) return false;
     rules.GiveSettings(s);
+    return true;
 }
 
-void EnterCanned(WorkingSettings& s, const Edits& edits) {
+bool EnterCanned(Entry& in, WorkingSettings& s, const Edits& edits) {
     CannedRules rules;
     rules.TakeSettings(s);
     rules.SetCharacterSet(s.texts.cpbDis_Character_set);
     CannedControls c = rules.Shown();
     for (const SettingEdit* e : edits) {
-        if (!GsmPagesShown(s)) Usage(*e, "the Canned messages page is shown only for a GSM pager");
-        const std::u16string text = PageText(*e, kCannedTypedLength, rules.CharacterSet());
-        if (e->index == 0) {
-            c.errorMessage = text;
-        } else {
-            if (e->index > static_cast<int>(c.rows.size()))
-                Usage(*e, "the grid has " + std::to_string(c.rows.size()) + " messages");
-            c.rows[U(e->index - 1)] = text;
-        }
+        if (!GsmPagesShown(s))
+            return in.Usage(*e, "the Canned messages page is shown only for a GSM pager");
+        if (e->index > static_cast<int>(c.rows.size()))
+            return in.Usage(*e, "the grid has " + std::to_string(c.rows.size()) + " messages");
+        const std::optional<std::u16string> text =
+            in.PageText(*e, kCannedTypedLength, rules.CharacterSet());
+        if (!text) return false;
+        (e->index == 0 ? c.errorMessage : c.rows[U(e->index - 1)]) = *text;
     }
-    Refuse(rules.Store(c));
+    if (!in.Check(rules.Store(c))) return false;
     rules.GiveSettings(s);
+    return true;
 }
 
 // Save As has every page give its values back; the pages the edits stored have done so.
@@ -722,68 +837,71 @@ bool IsEditableSetting(const std::string& name) {
 }
 
 EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<SettingEdit>& edits) {
-    try {
-        std::map<Page, Edits> pages;
-        for (const SettingEdit& e : edits) {
-            const auto it = Names().find(e.name);
-            if (it == Names().end()) Usage(e, "no page edits this setting");
-            const NameInfo& info = it->second;
-            if (info.listSize == 0 && e.index >= 0) Usage(e, "the setting is not a list");
-            if (info.listSize > 0 && e.index < 0)
-                Usage(e, "the setting is a list: name an entry as " + e.name + "[i]");
-            if (e.index >= info.listSize && info.listSize > 0)
-                Usage(e, "the list has " + std::to_string(info.listSize) + " entries");
-            pages[info.page].push_back(&e);
+    Entry in;
+    std::map<Page, Edits> pages;
+    for (const SettingEdit& e : edits) {
+        const auto it = Names().find(e.name);
+        if (it == Names().end()) {
+            in.Usage(e, "no page edits this setting");
+            return in.Result();
         }
-        WorkingSettings s = settings;
-        EditResult result;
-        for (const auto& [page, pageEdits] : pages) {
-            switch (page) {
-                case Page::General:
-                    EnterGeneral(s, pageEdits);
-                    break;
-                case Page::Code:
-                    EnterCode(s, pageEdits, result.notices);
-                    break;
-                case Page::Folder:
-                    EnterFolder(s, pageEdits);
-                    break;
-                case Page::ProfileOption:
-                    EnterProfileOption(s, pageEdits);
-                    break;
-                case Page::Profile:
-                    EnterProfile(s, pageEdits);
-                    break;
-                case Page::Alert:
-                    EnterAlert(s, pageEdits);
-                    break;
-                case Page::Password:
-                    EnterPassword(s, pageEdits, result.notices);
-                    break;
-                case Page::Features:
-                    EnterFeatures(s, pageEdits);
-                    break;
-                case Page::Rapid:
-                    EnterRapid(s, pageEdits);
-                    break;
-                case Page::Gsm:
-                    EnterGsm(s, pageEdits);
-                    break;
-                case Page::Canned:
-                    EnterCanned(s, pageEdits);
-                    break;
-            }
-        }
-        GiveUnvisitedPages(s, pages);
-        // Save As's first step: the Folder page's leading codes.
-        FolderRules folder;
-        folder.TakeSettings(s);
-        Refuse(folder.CheckLeadCodes(folder.Show()));
-        settings = s;
-        return result;
-    } catch (const Stop& stop) {
-        return stop.result;
+        const NameInfo& info = it->second;
+        if (info.listSize == 0 && e.index >= 0)
+            in.Usage(e, "the setting is not a list");
+        else if (info.listSize > 0 && e.index < 0)
+            in.Usage(e, "the setting is a list: name an entry as " + e.name + "[i]");
+        else if (info.listSize > 0 && e.index >= info.listSize)
+            in.Usage(e, "the list has " + std::to_string(info.listSize) + " entries");
+        if (!in.Ok()) return in.Result();
+        pages[info.page].push_back(&e);
     }
+    WorkingSettings s = settings;
+    for (const auto& [page, pageEdits] : pages) {
+        bool entered = false;
+        switch (page) {
+            case Page::General:
+                entered = EnterGeneral(in, s, pageEdits);
+                break;
+            case Page::Code:
+                entered = EnterCode(in, s, pageEdits);
+                break;
+            case Page::Folder:
+                entered = EnterFolder(in, s, pageEdits);
+                break;
+            case Page::ProfileOption:
+                entered = EnterProfileOption(in, s, pageEdits);
+                break;
+            case Page::Profile:
+                entered = EnterProfile(in, s, pageEdits);
+                break;
+            case Page::Alert:
+                entered = EnterAlert(in, s, pageEdits);
+                break;
+            case Page::Password:
+                entered = EnterPassword(in, s, pageEdits);
+                break;
+            case Page::Features:
+                entered = EnterFeatures(in, s, pageEdits);
+                break;
+            case Page::Rapid:
+                entered = EnterRapid(in, s, pageEdits);
+                break;
+            case Page::Gsm:
+                entered = EnterGsm(in, s, pageEdits);
+                break;
+            case Page::Canned:
+                entered = EnterCanned(in, s, pageEdits);
+                break;
+        }
+        if (!entered) return in.Result();
+    }
+    GiveUnvisitedPages(s, pages);
+    // Save As's first step: the Folder page's leading codes.
+    FolderRules folder;
+    folder.TakeSettings(s);
+    if (!in.Check(folder.CheckLeadCodes(folder.Show()))) return in.Result();
+    settings = s;
+    return in.Result();
 }
 
 }  // namespace q5
