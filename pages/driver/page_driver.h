@@ -28,7 +28,4 @@ struct EditResult {
 // only when the result is Ok.
 EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<SettingEdit>& edits);
 
-// True for a dump name that some page edits (the list entries included).
-bool IsEditableSetting(const std::string& name);
-
 }  // namespace q5
