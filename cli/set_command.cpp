@@ -46,7 +46,8 @@ int RunSet(const Arguments& args) {
                      "and saves the result as Save As does. NAME is a key of `dump`, NAME[i] an\n"
                      "entry of a list (0-based); VALUE is in dump's form. A failed check exits 1\n"
                      "and writes nothing; a setting no page edits is a usage error (exit 2).\n"
-                     "The programming password is set as cpbDlc_Password.\n");
+                     "The programming password is set as cpbDlc_Password. A password given on a\n"
+                     "command line can be seen by other users of the machine while it runs.\n");
     Codeplug codeplug;
     if (!LoadForCommand(args[0], codeplug)) return kExitFailure;
     if (const int exit =
