@@ -29,6 +29,11 @@ bool WantsHelp(const Arguments& args);
 int Usage(const Arguments& args, const char* text);
 
 int RunNew(const Arguments& args);
+int RunSet(const Arguments& args);
+int RunDiff(const Arguments& args);
+// Enters NAME=VALUE edits into codeplug through the pages (set, write --set). Prints what went
+// wrong and returns the exit code: 0, 1 for a failed check, 2 for a usage error.
+int ApplyEditArguments(const std::string& verb, const Arguments& pairs, Codeplug& codeplug);
 
 int RunPorts(const Arguments& args);
 int RunRead(const Arguments& args);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/cli_messages.h"
+#include "cli/dump_settings.h"
 #include "model/codeplug_file.h"
 #include "cli/commands.h"
 #include "model/frequency.h"
@@ -341,17 +342,18 @@ void DumpFields(JsonWriter& json, const WorkingSettings& s) {
     json.Number("promptByte65374", g.promptByte65374);
 }
 
-std::string DumpWorkingSettings(const WorkingSettings& settings) {
+}  // namespace
+
+std::string DumpWorkingSettings(const WorkingSettings& settings,
+                                std::vector<SettingEntry>* entries) {
     std::string out;
-    JsonWriter json(out);
+    JsonWriter json(out, entries);
     DumpSpecialForms(json, settings);
     DumpFields(json, settings);
     DumpTexts(json, settings.texts);
     json.Finish();
     return out;
 }
-
-}  // namespace
 
 int RunDump(const Arguments& args) {
     if (WantsHelp(args) || args.size() != 1)

@@ -5,30 +5,43 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace q5::cli {
 
+// One setting as `diff` compares it: "NAME" or "NAME[i]" and its JSON value.
+using SettingEntry = std::pair<std::string, std::string>;
+
 // A flat JSON object written key by key. Texts are 8-bit pager bytes: byte n becomes code point
-// n (no character-set conversion), so every byte survives and the output is valid UTF-8.
+// n (no character-set conversion), so every byte survives and the output is valid UTF-8. When
+// given entries, it also records every setting and every list entry there, in order.
 class JsonWriter {
   public:
-    explicit JsonWriter(std::string& out) : out_(out) { out_ += "{\n"; }
+    explicit JsonWriter(std::string& out, std::vector<SettingEntry>* entries = nullptr)
+        : out_(out), entries_(entries) {
+        out_ += "{\n";
+    }
 
     void Finish() { out_ += "\n}\n"; }
 
     template <typename V>
     void Number(std::string_view key, V value) {
         Key(key);
+        const std::size_t start = out_.size();
         out_ += std::to_string(value);
+        Record(key, -1, -1, start);
     }
     void Text(std::string_view key, std::string_view text) {
         Key(key);
+        const std::size_t start = out_.size();
         AppendString(text);
+        Record(key, -1, -1, start);
     }
     template <typename V, std::size_t N>
     void Numbers(std::string_view key, const std::array<V, N>& values) {
         Key(key);
-        AppendNumbers(values);
+        AppendNumbers(values, key);
     }
     template <typename V, std::size_t N, std::size_t M>
     void NumberRows(std::string_view key, const std::array<std::array<V, N>, M>& rows) {
@@ -36,7 +49,7 @@ class JsonWriter {
         out_ += '[';
         for (std::size_t i = 0; i < M; ++i) {
             if (i) out_ += ',';
-            AppendNumbers(rows[i]);
+            AppendNumbers(rows[i], key, static_cast<int>(i));
         }
         out_ += ']';
     }
@@ -45,11 +58,12 @@ class JsonWriter {
     void TextList(std::string_view key, const Range& range, ToText toText) {
         Key(key);
         out_ += '[';
-        bool first = true;
+        int i = 0;
         for (const auto& element : range) {
-            if (!first) out_ += ',';
-            first = false;
+            if (i) out_ += ',';
+            const std::size_t start = out_.size();
             AppendString(toText(element));
+            Record(key, i++, -1, start);
         }
         out_ += ']';
     }
@@ -70,12 +84,22 @@ class JsonWriter {
         AppendString(key);
         out_ += ": ";
     }
+    // The value written since start, as the entry key, key[i] or key[row][i].
+    void Record(std::string_view key, int index, int row, std::size_t start) {
+        if (entries_ == nullptr) return;
+        std::string name(key);
+        if (row >= 0) name += "[" + std::to_string(row) + "]";
+        if (index >= 0) name += "[" + std::to_string(index) + "]";
+        entries_->emplace_back(std::move(name), out_.substr(start));
+    }
     template <typename V, std::size_t N>
-    void AppendNumbers(const std::array<V, N>& values) {
+    void AppendNumbers(const std::array<V, N>& values, std::string_view key = {}, int row = -1) {
         out_ += '[';
         for (std::size_t i = 0; i < N; ++i) {
             if (i) out_ += ',';
+            const std::size_t start = out_.size();
             out_ += std::to_string(values[i]);
+            Record(key, static_cast<int>(i), row, start);
         }
         out_ += ']';
     }
@@ -101,6 +125,7 @@ class JsonWriter {
     }
 
     std::string& out_;
+    std::vector<SettingEntry>* entries_;
     bool first_ = true;
 };
 

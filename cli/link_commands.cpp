@@ -44,8 +44,9 @@ constexpr const char* kReadUsage =
 
 constexpr const char* kWriteUsage =
     "usage: q5qel-cli write --port DEV IN.cp [--password TEXT | --password-stdin]\n"
-    "                       [--trace FILE]\n"
+    "                       [--trace FILE] [--set NAME=VALUE...]\n"
     "Writes a codeplug file to the pager: verify pass, synthesis, encoding, clock, head, body.\n"
+    "  --set NAME=VALUE...  edit settings first as `q5qel-cli set` does; the file is unchanged\n"
     "  --password TEXT   the pager password (visible to other local users; prefer the prompt\n"
     "                    or --password-stdin)\n"
     "  --password-stdin  read the pager password from the first line of standard input\n"
@@ -57,6 +58,7 @@ struct LinkArguments {
     std::string file;
     std::optional<std::string> password;
     std::string tracePath;
+    Arguments edits;  // write --set
 };
 
 bool IsPagerPasswordText(const std::string& text) {
@@ -84,6 +86,12 @@ bool ParseLinkArguments(const Arguments& args, bool withOutputOption, LinkArgume
             passwordFromStdin = true;
         } else if (a == "--trace" && hasValue) {
             parsed.tracePath = args[++i];
+        } else if (a == "--set" && hasValue && !withOutputOption) {
+            const std::size_t before = parsed.edits.size();
+            while (i + 1 < args.size() && args[i + 1].find('=') != std::string::npos &&
+                   !args[i + 1].starts_with("-"))
+                parsed.edits.push_back(args[++i]);
+            if (parsed.edits.size() == before) return false;
         } else if (!withOutputOption && !a.starts_with("-") && parsed.file.empty()) {
             parsed.file = a;
         } else {
@@ -203,6 +211,11 @@ int RunWrite(const Arguments& args) {
             ReportError(0, "cannot read " + parsed.file + ": " + std::strerror(errno));
         return kExitFailure;
     }
+    // One codeplug, many pagers: the edits change what is written, never the file.
+    if (!parsed.edits.empty())
+        if (const int edited = ApplyEditArguments("write", parsed.edits, codeplug);
+            edited != kExitOk)
+            return edited;
     if (!session.StartTrace(parsed.tracePath)) {
         ReportError(0, "cannot write the trace " + parsed.tracePath);
         return kExitFailure;

@@ -38,9 +38,11 @@ void PrintUsage(std::FILE* out) {
         "  resave IN.cp OUT.cp     load and save again as Save As does\n"
         "  dump FILE.cp            every working setting as JSON\n"
         "  new OUT.cp [OPTIONS]    write a factory-default codeplug\n"
+        "  set IN.cp OUT.cp NAME=VALUE...  edit settings with the pages' checks and save\n"
+        "  diff A.cp B.cp          the settings that differ (exit 1 when any do)\n"
         "  ports                   list the serial ports and which are pager ports\n"
         "  read --port DEV -o OUT.cp   read the pager's codeplug into a file\n"
-        "  write --port DEV IN.cp  write a codeplug file to the pager\n"
+        "  write --port DEV IN.cp [--set NAME=VALUE...]  write a codeplug file to the pager\n"
         "Each verb takes --help. Exit 0 on success, 1 on failure, 2 on a usage error.\n",
         out);
     std::fprintf(out, "Every read is also kept, exactly as read, in %s\n",
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::function<int(const Arguments&)>> verbs = {
         {"verify", RunVerify}, {"info", RunInfo},   {"resave", RunResave}, {"dump", RunDump},
         {"new", RunNew},       {"ports", RunPorts}, {"read", RunRead},     {"write", RunWrite},
+        {"set", RunSet},       {"diff", RunDiff},
     };
     const auto it = verbs.find(verb);
     if (it == verbs.end()) {

@@ -1,6 +1,7 @@
 #include "link/read_backup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -32,11 +33,20 @@ ReadBackupResult KeepReadBackup(const CodeplugImage& linkedBlocks, const QDateTi
         result.failure = QStringLiteral("cannot create the folder %1").arg(folder);
         return result;
     }
-    // Two reads within one second keep two files.
+    // Two reads within one second keep two files, also when two programs read two pagers of
+    // one type at once: each claims its name by creating the file exclusively.
     const QString name = ReadBackupFileName(linkedBlocks, when);
-    QString path = QDir(folder).filePath(name);
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(name.chopped(3) + QStringLiteral("-%1.cp").arg(n));
+    QString path;
+    for (int n = 1;; ++n) {
+        path = QDir(folder).filePath(n == 1 ? name
+                                            : name.chopped(3) + QStringLiteral("-%1.cp").arg(n));
+        QFile claim(path);
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
+        if (!claim.exists() || n >= 1000) {
+            result.failure = QStringLiteral("%1: %2").arg(path, claim.errorString());
+            return result;
+        }
+    }
 
     const std::string records = FormatCodeplugRecords(ImageAsRead(linkedBlocks));
     QSaveFile file(path);
@@ -45,6 +55,7 @@ ReadBackupResult KeepReadBackup(const CodeplugImage& linkedBlocks, const QDateTi
             static_cast<qint64>(records.size()) ||
         !file.commit()) {
         result.failure = QStringLiteral("%1: %2").arg(path, file.errorString());
+        QFile::remove(path);  // the empty claim
         return result;
     }
     result.kept = true;

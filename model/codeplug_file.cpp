@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -234,28 +235,34 @@ bool Fail(std::string* failureReason, const std::string& reason) {
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view text,
                         std::string* failureReason) {
     namespace fs = std::filesystem;
+    // Several programs may save into one folder at once (a fleet of q5qel-cli runs): each
+    // creates its temporary file exclusively under a fresh name, so it never writes into another
+    // one's temporary file nor follows a link left under that name.
     std::random_device random;
-    const fs::path temporary = path.parent_path() / (path.filename().string() + ".tmp" +
-                                                     std::to_string(random() % 1000000));
+    fs::path temporary;
+    std::FILE* out = nullptr;
+    for (int attempt = 0; out == nullptr && attempt < 100; ++attempt) {
+        temporary = path.parent_path() /
+                    (path.filename().string() + ".tmp" + std::to_string(random() % 1000000000u));
+        errno = 0;
+        out = std::fopen(temporary.string().c_str(), "wbx");
+        if (out == nullptr && errno != EEXIST) return Fail(failureReason, SystemReason(errno));
+    }
+    if (out == nullptr) return Fail(failureReason, SystemReason(EEXIST));
     const auto discardTemporary = [&] {
         std::error_code ignored;
         fs::remove(temporary, ignored);
     };
-    {
-        // The streams leave the system's reason in errno, on every platform we build for.
-        errno = 0;
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return Fail(failureReason, SystemReason(errno));
-        errno = 0;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (out) out.close();
-        if (!out) {
-            const int error = errno;
-            if (out.is_open()) out.close();
-            discardTemporary();
-            return Fail(failureReason, SystemReason(error));
-        }
+    errno = 0;
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    const int writeError = errno;
+    errno = 0;
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !closed) {
+        const int error = !written ? writeError : errno;
+        discardTemporary();
+        return Fail(failureReason, SystemReason(error));
     }
     std::error_code error;
     fs::rename(temporary, path, error);

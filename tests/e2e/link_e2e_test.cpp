@@ -11,10 +11,11 @@
 #include "model/encode_all.h"
 #include "model/factory_default.h"
 #include "model/frequency.h"
+#include "model/synthesizer.h"
+#include "model/text_settings.h"
 #include "sim/pager_memory.h"
 #include "sim/pager_password.h"
 #include "tests/e2e/process_harness.h"
-#include "model/synthesizer.h"
 
 namespace q5::e2e {
 namespace {
@@ -122,6 +123,27 @@ TEST_F(LinkEndToEnd, WriteLeavesTheEncodedImageWithTheClockInThePager) {
     Codeplug decoded;
     ASSERT_TRUE(LoadImage(saved, decoded));
     EXPECT_EQ(decoded.settings.blockA.cpfPsd_Data_Inverse, inverted);
+}
+
+TEST_F(LinkEndToEnd, WriteWithSetSendsTheEditsAndLeavesTheFileAlone) {
+    const QString served = WriteImage("served.cp", TestPagerImage());
+    const QByteArray fileBefore = FileBytes(served);
+    const QString saved = Path("pager-after-write.cp");
+    SimulatedPager pager(dir_, {"--image", served, "--save-image", saved});
+    ASSERT_TRUE(pager.Started());
+    const CliRun run = RunCli({"write", "--port", pager.Device(), served, "--set",
+                               "CodeText[5]=1234567", "FolderNames[0]=Fire"},
+                              pager.InventoryPath());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(pager.Stop());
+    ASSERT_TRUE(QFile::exists(saved)) << pager.Log().toStdString();
+    EXPECT_EQ(FileBytes(served), fileBefore);
+
+    Codeplug inPager;
+    ASSERT_TRUE(LoadImage(saved, inPager));
+    EXPECT_EQ(SlotText(inPager.settings.codes.CodeText[5]), "1234567");
+    EXPECT_EQ(SlotText(inPager.settings.texts.FolderNames[0]), "Fire");
 }
 
 TEST_F(LinkEndToEnd, SilentPagerEndsWithNoAnswerAndFreesThePort) {

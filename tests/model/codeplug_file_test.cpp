@@ -3,12 +3,14 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/block_versions.h"
@@ -423,6 +425,31 @@ TEST_F(CodeplugFileOnDisk, SaveReplacesAnExistingFileCompletely) {
     codeplug.image = SampleImage();
     ASSERT_EQ(SaveCodeplugFile(codeplug, path), kOk);
     EXPECT_EQ(fs::file_size(path), FormatCodeplugRecords(codeplug.image).size());
+}
+
+// Saves running at once into one folder (several q5qel-cli processes) each use a temporary file
+// of their own: every save succeeds, the file is one whole save, and no temporary is left.
+TEST_F(CodeplugFileOnDisk, SavesAtOnceIntoOneFolderEachLeaveAWholeFile) {
+    const fs::path target = folder_ / "shared.cp";
+    constexpr int kWriters = 4;
+    constexpr int kSaves = 25;
+    std::vector<std::string> texts;
+    for (int w = 0; w < kWriters; ++w) texts.push_back(std::string(20000 + w, 'a' + w));
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < kSaves; ++i)
+                if (!WriteFileReplacing(target, texts[static_cast<std::size_t>(w)])) ++failures;
+        });
+    for (std::thread& t : writers) t.join();
+    EXPECT_EQ(failures, 0);
+    std::string contents;
+    ASSERT_TRUE(ReadWholeFile(target, contents));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), contents), texts.end());
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_)) ++entries;
+    EXPECT_EQ(entries, 1);
 }
 
 // A decoded document with an edit that encoding will put into the image.

@@ -1,0 +1,561 @@
+#include "pages/driver/page_entries.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "model/code_codec.h"
+#include "model/working_settings.h"
+#include "pages/canned/canned_rules.h"
+#include "pages/code/code_rules.h"
+#include "pages/folder/folder_rules.h"
+#include "pages/general/general_rules.h"
+#include "pages/gsm/gsm_rules.h"
+#include "pages/password/password_rules.h"
+#include "pages/profile/profile_rules.h"
+#include "pages/profile_option/profile_option_rules.h"
+#include "pages/rapid/rapid_rules.h"
+
+namespace q5::page_driver {
+
+// Lists of the Alert page: the dump name and the controls state's member.
+const std::map<std::string, int AlertValues::*>& AlertLists() {
+    static const std::map<std::string, int AlertValues::*> lists = {
+        {"cpbMpc_Alert_Duration", &AlertValues::alertDuration},
+        {"chirpByteValue", &AlertValues::vibratorDelay},
+        {"cpfMpc_Out_Of_Range", &AlertValues::outOfRange},
+        {"cpbPsd_Out_Of_Range_Time", &AlertValues::outOfRangeInterval},
+        {"cpbUif_Out_Of_Range_Timeout", &AlertValues::outOfRangeDuration},
+        {"cpfMpc_Alert_mode", &AlertValues::alertMode},
+        {"cpfMpc_Vibrate_Interval", &AlertValues::vibrateInterval},
+        {"cpfMpc_Alert_Volume", &AlertValues::alertVolume},
+        {"cpwMpc_Priority_Alert_pattern_index", &AlertValues::priorityTone},
+        {"cpfPsd_Reminder_Alert", &AlertValues::reminder},
+        {"cpbPsd_Reminder_Alert_interval", &AlertValues::reminderInterval},
+        {"cpbPfc_Reminder_Timeout_Period", &AlertValues::reminderTimeout},
+        {"reminderAlertValue", &AlertValues::reminderTone},
+        {"cpbMpc_Rac_Alert_Duration", &AlertValues::reminderDuration},
+    };
+    return lists;
+}
+
+// Lists and boxes of the Features page whose control shows the stored value.
+const std::map<std::string, int FeatureValues::*>& FeatureLists() {
+    static const std::map<std::string, int FeatureValues::*> lists = {
+        {"cpfBlc_Normal_Backlight", &FeatureValues::backlight},
+        {"cpbUif_Backlight_Op_Control_Flag", &FeatureValues::backlightOp},
+        {"cpbBlc_Backlight_Flash_Enable", &FeatureValues::backlightFlash},
+        {"cpbFma_Max_Msgs_In_Folder", &FeatureValues::maxMsgs},
+        {"cpbDis_Optimal_Contrast", &FeatureValues::contrast},
+        {"cpfDis_Display_Format", &FeatureValues::dateFormat},
+        {"cpbBlc_Normal_Backlight_Duty", &FeatureValues::backlightDuty},
+        {"cpbUif_Saved_Window_Timeout", &FeatureValues::savedWindow},
+        {"cpbUif_State_Timeout", &FeatureValues::menuTimeout},
+        {"cpbUif_Toolbar_Prompt_Timeout", &FeatureValues::toolbarTimeout},
+        {"cpbIlc_Indicator_Led_Red_Cycle", &FeatureValues::ledRed},
+        {"cpbIlc_Indicator_Led_Green_Cycle", &FeatureValues::ledGreen},
+        {"cpbUif_UI_Operation_Mode", &FeatureValues::operationMode},
+        {"cpbUif_Key_Lock_Enable", &FeatureValues::keyLock},
+        {"cpbPsd_Addr_Dec_Err", &FeatureValues::addressDecodeErrors},
+        {"cpbPsd_Data_Dec_Err", &FeatureValues::dataDecodeErrors},
+        {"cpbFma_Repeat_Allow_Error_CharNum", &FeatureValues::errorPercentage},
+    };
+    return lists;
+}
+
+// Check boxes of the Features page.
+const std::map<std::string, int FeatureValues::*>& FeatureBoxes() {
+    static const std::map<std::string, int FeatureValues::*> boxes = {
+        {"cpfUif_On_Off_Duty_Option", &FeatureValues::onOffDuty},
+        {"cpfUif_Alert_Setting_Option", &FeatureValues::alertSetting},
+        {"cpfUif_Universal_Alert_Option", &FeatureValues::universalAlert},
+    };
+    return boxes;
+}
+
+// ---- pages: each enters its edits, stores, and gives its values back; false ends the run ----
+
+bool EnterGeneral(Entry& in, WorkingSettings& s, const Edits& edits) {
+    GeneralRules rules;
+    rules.TakeSettings(s);
+    GeneralValues c = rules.Shown();
+    const bool menu = s.blockB.cpfUif_Self_Prgm_Option != 0;
+    // The lists and boxes first, as a user picks "Dual Freq" before typing the second frequency.
+    for (const SettingEdit* e : edits) {
+        const std::string& n = e->name;
+        const bool list = n == "codingFormat" || n == "cpbPsd_Support_FreqCnt" ||
+                          n == "cpfPsd_Data_Inverse" || n == "cpfFma_Pfc_Mpc_Alert_By_Folder" ||
+                          n == "cpfQel_Channel_Space_Freq1";
+        if (!list) continue;
+        const int items = n == "codingFormat" ? 3
+                          : n == "cpbPsd_Support_FreqCnt"
+                              ? GeneralRules::Derive(c, menu).frequencyTypeItemCount
+                              : 2;
+        const std::optional<int> v = in.Choice(*e, items);
+        if (!v) return false;
+        if (n == "codingFormat")
+            rules.CodingFormatChanged(c, *v);
+        else if (n == "cpbPsd_Support_FreqCnt")
+            rules.FrequencyTypeChanged(c, *v);
+        else if (n == "cpfPsd_Data_Inverse")
+            c.dataInverse = *v == 1;
+        else if (n == "cpfFma_Pfc_Mpc_Alert_By_Folder")
+            c.alertByFolder = *v == 1;
+        else
+            c.channelSpace1 = *v;
+    }
+    for (const SettingEdit* e : edits) {
+        const std::string& n = e->name;
+        const bool dual = GeneralRules::Derive(c, menu).secondaryVisible;
+        if ((n == "ed_frequency2" || n == "cpfQel_Channel_Space_Freq2") && !dual)
+            return in.Usage(*e, "shown only with \"Dual Freq\" (cpbPsd_Support_FreqCnt=1)");
+        if (n == "ed_frequency" || n == "ed_frequency2") {
+            const std::optional<std::string> text = in.Frequency(*e);
+            if (!text) return false;
+            (n == "ed_frequency" ? c.frequency : c.frequency2) = *text;
+        } else if (n == "cpfQel_Channel_Space_Freq2") {
+            const std::optional<int> v = in.Choice(*e, 2);
+            if (!v) return false;
+            c.channelSpace2 = *v;
+        } else if (n == "cpbCns_Customer_Serial_Number_Str") {
+            const std::optional<std::string> text = in.Bytes(*e, kCustomerSerialLength);
+            if (!text) return false;
+            c.customerSerialNumber = *text;
+        }
+    }
+    if (!in.Check(rules.Store(c))) return false;
+    rules.GiveSettings(s);
+    return true;
+}
+
+namespace {
+
+bool EnterCodeRow(Entry& in, const CodeRules& rules, int code, const CodeView& view,
+                  const FolderChoice& folders, CodeControls& c, const SettingEdit& e) {
+    if (e.name == "CodeText") {
+        const std::optional<std::string> text = in.Keys(e, kCapcodeDigits, kDigits);
+        if (text) c.codeText = *text;
+        return text.has_value();
+    }
+    FunctionRow& row = c.rows[U(e.index % kFunctionsPerCode)];
+    if (e.name == "CodeFunctionNames") {
+        const std::optional<std::u16string> name =
+            in.PageText(e, kFunctionNameMaxChars, rules.Context().characterSet);
+        if (name) row.name = *name;
+        return name.has_value();
+    }
+    if (e.name == "FunctionType") {
+        if (e.value.size() != 1 || kTypeLetters.find(e.value[0]) == std::string_view::npos)
+            return in.Usage(e, "'" + e.value + "' is not one of X, T, N, A");
+        row.type = CodeRules::TypePosition(e.value[0]);
+        return true;
+    }
+    if (e.name == "FunctionFolder") {
+        const std::optional<long> folder = WholeNumber(e.value, 0, kFolders - 1);
+        if (!folder || std::find(folders.folders.begin(), folders.folders.end(), *folder) ==
+                           folders.folders.end())
+            return in.Usage(e, "folder value '" + e.value + "' is not offered for RIC " +
+                                   std::to_string(code + 1));
+        row.folder = static_cast<int>(*folder);
+        return true;
+    }
+    if (e.name == "FunctionEncryption") {
+        const std::optional<int> v = in.Choice(e, 2);
+        if (v) row.encryption = *v == 1;
+        return v.has_value();
+    }
+    // The alert columns, shown unless alerts are set by folder.
+    if (!view.alertColumnsVisible)
+        return in.Usage(e,
+                        "alerts are set by folder on this codeplug "
+                        "(cpfFma_Pfc_Mpc_Alert_By_Folder=1)");
+    const int items = e.name == "FunctionAlertMode"         ? kAlertModeItemCount
+                      : e.name == "FunctionAlertPattern"    ? kAlertPatternItemCount
+                      : e.name == "FunctionPagingBacklight" ? kBacklightItemCount
+                                                            : 2;
+    const std::optional<int> v = in.Choice(e, items);
+    if (!v) return false;
+    if (e.name == "FunctionAlertMode")
+        row.alertMode = *v;
+    else if (e.name == "FunctionAlertPattern")
+        row.alertPattern = *v;
+    else if (e.name == "FunctionPagingBacklight")
+        row.backlight = *v;
+    else if (e.name == "FunctionVibrationInterval")
+        row.vibrationInterval = *v == 1;
+    else if (e.name == "FunctionEscalating")
+        row.escalating = *v == 1;
+    else if (e.name == "FunctionFixAlert")
+        row.fixAlert = *v == 1;
+    else if (e.name == "FunctionPriority")
+        row.priority = *v == 1;
+    return true;
+}
+
+}  // namespace
+
+bool EnterCode(Entry& in, WorkingSettings& s, const Edits& edits) {
+    CodeRules rules;
+    rules.TakeSettings(s);
+    rules.MarkShown();
+    std::map<int, Edits> nodes;
+    for (const SettingEdit* e : edits)
+        nodes[e->name == "CodeText" ? e->index : e->index / kFunctionsPerCode].push_back(e);
+    for (const auto& [code, nodeEdits] : nodes) {
+        const int codeCount = rules.Context().codeCount;
+        if (code >= codeCount)
+            return in.Usage(*nodeEdits.front(), "the pager has " + std::to_string(codeCount) +
+                                                    " codes, RIC " + std::to_string(code + 1) +
+                                                    " is not shown");
+        CodeControls c = rules.Shown(code);
+        const CodeView view = rules.Derive(code);
+        const FolderChoice folders = rules.FolderChoiceFor(code);
+        for (const SettingEdit* e : nodeEdits)
+            if (!EnterCodeRow(in, rules, code, view, folders, c, *e)) return false;
+        const CodeStoreResult stored = rules.Store(code, c);
+        if (!in.Check(stored.code)) return false;
+        // The page names each other code that is not valid, and stores.
+        for (std::size_t i = 0; i < stored.invalidCodes.size(); ++i)
+            in.Result().notices.push_back(-13);
+    }
+    rules.GiveSettings(s);
+    return true;
+}
+
+bool EnterFolder(Entry& in, WorkingSettings& s, const Edits& edits) {
+    FolderRules rules;
+    rules.TakeSettings(s);
+    FolderControls c = rules.Show();
+    for (const SettingEdit* e : edits) {
+        if (e->name == "FolderNames") {
+            if (e->index >= c.visibleRows || !c.access[U(e->index)].prompt)
+                return in.Usage(
+                    *e, "folder " + std::to_string(e->index + 1) + "'s name cannot be edited");
+            const std::optional<std::u16string> name =
+                in.PageText(*e, kFolderPromptMaxLength, rules.Inputs().characterSet);
+            if (!name) return false;
+            c.rows[U(e->index)].prompt = *name;
+        } else if (e->name == "cplPsd_Folder_Enable") {
+            const std::optional<long> bits = WholeNumber(e->value, 0, 0xFFFFFFFFL);
+            if (!bits) return in.Usage(*e, "'" + e->value + "' is not a 32-bit number");
+            // One click on each box that changes.
+            for (int n = 0; n < kFolders; ++n) {
+                const bool on = ((static_cast<unsigned long>(*bits) >> n) & 1u) != 0;
+                if (c.rows[U(n)].enabled == on) continue;
+                if (n >= c.visibleRows || !c.access[U(n)].enableBox)
+                    return in.Usage(*e, "folder " + std::to_string(n + 1) + " cannot be switched");
+                c.rows[U(n)].enabled = on;
+                rules.EnableBoxClicked(c);
+            }
+        }
+    }
+    if (!in.Check(rules.Store(c))) return false;
+    rules.GiveSettings(s);
+    return true;
+}
+
+bool EnterProfileOption(Entry& in, WorkingSettings& s, const Edits& edits) {
+    ProfileOptionRules rules;
+    rules.TakeSettings(s);
+    ProfileOptionControls c = rules.Show();
+    for (const SettingEdit* e : edits) {
+        if (!c.multiVisible) return in.Usage(*e, "not shown for a Basic Lite pager");
+        const std::optional<int> v = in.Choice(*e, 2);
+        if (!v) return false;
+        c.multiIndex = *v;
+    }
+    if (!in.Check(rules.Store(c))) return false;
+    rules.GiveSettings(s);
+    return true;
+}
+
+bool EnterProfile(Entry& in, WorkingSettings& s, const Edits& edits) {
+    ProfileRules rules;
+    rules.TakeSettings(s);
+    std::map<int, Edits> nodes;
+    for (const SettingEdit* e : edits) nodes[e->index].push_back(e);
+    for (const auto& [slot, nodeEdits] : nodes) {
+        const int count = rules.Inputs().profileCount;
+        const bool shown = slot < count || (slot == kSpSlot && rules.SpReserved()) ||
+                           (slot == rules.OtaSlot() && rules.OtaReserved());
+        if (!shown)
+            return in.Usage(*nodeEdits.front(), "profile " + std::to_string(slot + 1) +
+                                                    " is not in use (the codeplug has " +
+                                                    std::to_string(count) + ")");
+        ProfileControls c = rules.ShowProfile(slot);
+        std::optional<bool> active;
+        for (const SettingEdit* e : nodeEdits) {
+            if (e->name == "ProfilePrompt") {
+                const std::optional<std::u16string> prompt =
+                    in.PageText(*e, kProfilePromptMaxLength, rules.Inputs().characterSet);
+                if (!prompt) return false;
+                c.prompt = *prompt;
+            } else {
+                const std::optional<long> v = WholeNumber(e->value, 0, kProfileActive);
+                if (!v || *v == 1) return in.Usage(*e, "'" + e->value + "' is not 2 (active) or 0");
+                active = *v == kProfileActive;
+            }
+        }
+        if (!in.Check(rules.StoreProfile(c))) return false;
+        // The profile's mark in the tree.
+        if (active) rules.CheckProfileNode(slot, *active);
+    }
+    rules.GiveSettings(s);
+    return true;
+}
+
+bool EnterAlert(Entry& in, WorkingSettings& s, const Edits& edits) {
+    AlertRules rules;
+    rules.TakeSettings(s);
+    AlertValues c = rules.Shown();
+    for (const SettingEdit* e : edits) {
+        int AlertValues::*member = AlertLists().at(e->name);
+        const std::optional<int> position = in.PositionOfValue(rules, member, *e);
+        if (!position) return false;
+        c.*member = *position;
+    }
+    if (!in.Check(rules.Store(c))) return false;
+    rules.GiveSettings(s);
+    return true;
+}
+
+namespace {
+
+bool EnterFeature(Entry& in, const FeaturesRules& rules, int characterSet, FeatureValues& c,
+                  const SettingEdit& e) {
+    const std::string& n = e.name;
+    if (const auto list = FeatureLists().find(n); list != FeatureLists().end()) {
+        const std::optional<int> position = in.PositionOfValue(rules, list->second, e);
+        if (position) c.*(list->second) = *position;
+        return position.has_value();
+    }
+    if (n.starts_with("cpbUif_Standby_Prompt_Line_")) {
+        const std::optional<std::u16string> text = in.PageText(e, kStandbyEditLength, characterSet);
+        if (text) c.standbyTexts[U(n.back() - '1')] = *text;
+        return text.has_value();
+    }
+    if (n == "cpbPsd_Fma_Rmm_Eot_Char") {
+        const std::optional<std::string> text = in.Keys(e, 2, "0123456789ABCDEFabcdef");
+        if (text) c.eotChar = *text;
+        return text.has_value();
+    }
+    const int high = n == "cpbFma_Seq_Lockout_Period"           ? kSeqLockoutMax
+                     : n == "cpwFma_Repeat_Allow_Match_CharNum" ? 255
+                                                                : 1;
+    const std::optional<int> v = in.Number(e, 0, high);
+    if (!v) return false;
+    if (const auto box = FeatureBoxes().find(n); box != FeatureBoxes().end())
+        c.*(box->second) = *v;
+    else if (n == "cpbFma_Seq_Lockout_Period")
+        FeaturesRules::LockoutChanged(c, *v);
+    else if (n == "cpwFma_Repeat_Allow_Match_CharNum")
+        c.duplicateChars = *v;
+    else if (n.starts_with("cpfUif_Show_Standby_Prompt"))
+        c.showStandby[U(n.back() - '1')] = *v;
+    return true;
+}
+
+}  // namespace
+
+bool EnterFeatures(Entry& in, WorkingSettings& s, const Edits& edits) {
+    FeaturesRules rules;
+    rules.TakeSettings(s);
+    rules.SetProductionType(s.blockA.cpb_Production_Type);
+    rules.SetCharacterSet(s.texts.cpbDis_Character_set);
+    FeatureValues c = rules.Shown();
+    // The duplicate detection box first: clicking it resets the lockout and tolerances.
+    for (const SettingEdit* e : edits) {
+        if (e->name != "cpfFma_Rmm_duplication") continue;
+        const std::optional<int> v = in.Choice(*e, 2);
+        if (!v) return false;
+        FeaturesRules::DuplicateDetectionClicked(c, *v == 1);
+    }
+    for (const SettingEdit* e : edits)
+        if (e->name != "cpfFma_Rmm_duplication" &&
+            !EnterFeature(in, rules, s.texts.cpbDis_Character_set, c, *e))
+            return false;
+    if (!in.Check(rules.Store(c))) return false;
+    rules.GiveSettings(s);
+    return true;
+}
+
+bool EnterPassword(Entry& in, WorkingSettings& s, const Edits& edits) {
+    PasswordRules rules;
+    rules.TakeSettings(s);
+    PasswordValues c = rules.Shown();
+    for (const SettingEdit* e : edits) {
+        const std::string& n = e->name;
+        std::optional<std::string> text;
+        std::optional<int> v;
+        if (n == "cpbDlc_Password") {
+            if (!(text = in.Keys(*e, kProgrammingPasswordLength, kAlphanumeric))) return false;
+            c.programmingPassword = *text;
+            rules.MarkProgrammingPasswordEdited();
+        } else if (n == "otaPassword") {
+            if (!(text = in.Keys(*e, kOtaPasswordLength, kAlphanumeric))) return false;
+            c.otaPassword = *text;
+        } else if (n == "cpbPfc_Rd_Msg_Super_Pswd") {
+            if (!(text = in.Keys(*e, kAdminPasswordKeys, kDirectionKeys))) return false;
+            c.adminPassword = *text;
+        } else if (n == "cpwPfc_Rd_Msg_Ower_Pswd") {
+            if (!(text = in.Keys(*e, kOwnerPasswordEditKeys, kDirectionKeys))) return false;
+            c.ownerPassword = *text;
+        } else if (n == "cpwPfc_Rd_Msg_Valid_Duration") {
+            // Hours, minutes and seconds, as the three edits take them.
+            if (!(v = in.Number(*e, 0, 99 * 3600 + 59 * 60 + 59))) return false;
+            c.timeoutHours = std::to_string(*v / 3600);
+            c.timeoutMinutes = std::to_string(*v / 60 % 60);
+            c.timeoutSeconds = std::to_string(*v % 60);
+        } else {
+            if (!(v = in.Choice(*e, 2))) return false;
+            if (n == "cpbDlc_security")
+                c.security = *v;
+            else if (n == "cpfFma_Rf_Silent_Program")
+                c.silentProgramming = *v;
+            else if (n == "cpfPfc_Rd_Msg_Pswd_Enable")
+                c.messagePassword = *v;
+            else if (n == "cpbPfc_Rd_Msg_Pswd_User_Change")
+                c.userChange = *v;
+        }
+    }
+    if (!in.Check(rules.Store(c, in.Result().notices))) return false;
+    rules.GiveSettings(s);
+    return true;
+}
+
+namespace {
+
+bool EnterRapidAttribute(Entry& in, const RapidRules& rules, RapidControls& c,
+                         const SettingEdit& e) {
+    const std::optional<long> value = WholeNumber(e.value, 0, 255);
+    if (!value || (*value & ~static_cast<long>(kRapidInUseBit | kCapcodeF1 | kCapcodeF2)) != 0)
+        return in.Usage(e,
+                        "'" + e.value + "' holds bits the page has no box for (in use 4, F1, F2)");
+    const auto bits = static_cast<std::uint8_t>(*value);
+    RapidCodeControls& code = c.codes[U(e.index)];
+    const RapidView view = rules.Derive(c);
+    if (e.index == kRapidAlpha && !view.alphaBoxEnabled)
+        return in.Usage(e, "the \"Rapid Call RIC Alpha\" box cannot be used here");
+    code.inUse = (bits & kRapidInUseBit) != 0;
+    // F1 and F2 are boxes only with "Dual Freq"; a one-frequency pager receives on F1.
+    if (view.frequencyPanelsVisible) {
+        code.f1 = (bits & kCapcodeF1) != 0;
+        code.f2 = (bits & kCapcodeF2) != 0;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool EnterRapid(Entry& in, WorkingSettings& s, const Edits& edits) {
+    RapidRules rules;
+    rules.TakeSettings(s);
+    RapidControls c = rules.Shown();
+    // The in-use boxes first: they enable the code edits.
+    for (const SettingEdit* e : edits)
+        if (e->name == "RapidCallCodeAttribute" && !EnterRapidAttribute(in, rules, c, *e))
+            return false;
+    for (const SettingEdit* e : edits) {
+        if (e->name != "RapidCallCodeText") continue;
+        const RapidView view = rules.Derive(c);
+        if (!(e->index == kRapidStart ? view.startEnabled : view.alphaEnabled))
+            return in.Usage(*e, "the code is not in use (RapidCallCodeAttribute)");
+        const std::optional<std::string> code = in.Keys(*e, kCapcodeDigits, kDigits);
+        if (!code) return false;
+        c.codes[U(e->index)].code = *code;
+    }
+    if (!in.Check(rules.Store(c))) return false;
+    rules.GiveSettings(s);
+    return true;
+}
+
+GsmShared SharedForGsm(const WorkingSettings& s) {
+    FolderRules folders;
+    folders.TakeSettings(s);
+    GsmShared shared;
+    shared.characterSet = s.texts.cpbDis_Character_set;
+    shared.folderEnable = folders.Values().enable;
+    for (int f = 0; f < kGsmFolderCount; ++f) {
+        shared.folderNames[U(f)] = Latin1(folders.NameText(f));
+        shared.folderLeadingCodes[U(f)] = Latin1(folders.LeadCodeText(f));
+    }
+    shared.messageReceiving = s.blockA.cpfQel_Support_GSM_Message_Receives != 0;
+    return shared;
+}
+
+namespace {
+
+bool GsmPagesShown(const WorkingSettings& s) {
+    return GeneralRules::IsGsmType(s.blockA.cpb_Production_Type);
+}
+
+}  // namespace
+
+bool EnterGsm(Entry& in, WorkingSettings& s, const Edits& edits) {
+    GsmRules rules;
+    rules.TakeSettings(s);
+    rules.SetShared(SharedForGsm(s));
+    GsmValues c = rules.Shown();
+    constexpr std::string_view kPhoneKeys = "+0123456789";
+    for (const SettingEdit* e : edits) {
+        if (!GsmPagesShown(s)) return in.Usage(*e, "the GSM page is shown only for a GSM pager");
+        const std::string& n = e->name;
+        const int length = n == "cpbGsc_Msg_PagerID"     ? kGsmPagerIdLength
+                           : n == "cpbGsc_Pin_Code"      ? kGsmPinMax
+                           : n.ends_with("Phone_Number") ? kGsmPhoneLength
+                           : n == "cpbGss_GPRS_APN"      ? kGsmApnLength
+                           : n == "cpbGss_GPRS_Name"     ? kGsmApnNameLength
+                                                         : kGsmApnUserLength;
+        const std::optional<std::string> text =
+            n == "cpbGsc_Pin_Code"        ? in.Keys(*e, U(length), kDigits)
+            : n.ends_with("Phone_Number") ? in.Keys(*e, U(length), kPhoneKeys)
+                                          : in.Bytes(*e, U(length));
+        if (!text) return false;
+        // Each edit is left after typing, with the checks leaving it makes.
+        if (n == "cpbGsc_Msg_PagerID") {
+            c.pagerId = *text;
+            if (!in.Check(GsmRules::PagerIdLeft(c))) return false;
+        } else if (n == "cpbGsc_Pin_Code") {
+            c.pinCode = *text;
+            if (!in.Check(GsmRules::PinLeft(c))) return false;
+        } else if (n == "cpbGss_SMS_Phone_Number") {
+            c.smsNumber = *text;
+            GsmRules::SmsNumberLeft(c);
+        } else if (n == "cpbGss_Cell_Phone_Number") {
+            c.cellNumber = *text;
+        } else if (n == "cpbGss_GPRS_APN") {
+            c.apn = *text;
+        } else if (n == "cpbGss_GPRS_Name") {
+            c.apnName = *text;
+        } else if (n == "cpbGss_GPRS_Username") {
+            c.apnUser = *text;
+        } else if (n == "cpbGss_GPRS_Password") {
+            c.apnPassword = *text;
+        }
+    }
+    if (!in.Check(rules.Store(c).code)) return false;
+    rules.GiveSettings(s);
+    return true;
+}
+
+bool EnterCanned(Entry& in, WorkingSettings& s, const Edits& edits) {
+    CannedRules rules;
+    rules.TakeSettings(s);
+    rules.SetCharacterSet(s.texts.cpbDis_Character_set);
+    CannedControls c = rules.Shown();
+    for (const SettingEdit* e : edits) {
+        if (!GsmPagesShown(s))
+            return in.Usage(*e, "the Canned messages page is shown only for a GSM pager");
+        if (e->index > static_cast<int>(c.rows.size()))
+            return in.Usage(*e, "the grid has " + std::to_string(c.rows.size()) + " messages");
+        const std::optional<std::u16string> text =
+            in.PageText(*e, kCannedTypedLength, rules.CharacterSet());
+        if (!text) return false;
+        (e->index == 0 ? c.errorMessage : c.rows[U(e->index - 1)]) = *text;
+    }
+    if (!in.Check(rules.Store(c))) return false;
+    rules.GiveSettings(s);
+    return true;
+}
+
+}  // namespace q5::page_driver

@@ -1,0 +1,229 @@
+// set enters edits through the pages and stores them with the pages' checks; diff names the
+// settings two codeplugs differ in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/codeplug_file.h"
+#include "model/factory_default.h"
+#include "tests/cli/cli_run.h"
+
+namespace q5 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CliRun;
+using test::RunCli;
+
+class CliSetDiff : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() /
+            ("q5qel-cli-set-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        basic_ = (folder_ / "basic.cp").string();
+        ASSERT_EQ(WriteCodeplugImageFile(MakeFactoryDefaultImage({}), basic_), 1);
+        PagerIdentity gsm;
+        gsm.productionType = 0xC;
+        gsm_ = (folder_ / "gsm.cp").string();
+        ASSERT_EQ(WriteCodeplugImageFile(MakeFactoryDefaultImage(gsm), gsm_), 1);
+        out_ = (folder_ / "out.cp").string();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    CliRun Set(const std::string& in, const std::string& edits) {
+        fs::remove(out_);
+        return RunCli("set '" + in + "' '" + out_ + "' " + edits);
+    }
+
+    fs::path folder_;
+    std::string basic_;
+    std::string gsm_;
+    std::string out_;
+};
+
+// Each page: an edit it accepts, and exactly the settings that then differ (with what the
+// page derives from the edit).
+TEST_F(CliSetDiff, AcceptedEditsChangeExactlyTheirSettings) {
+    const struct {
+        const char* page;
+        bool gsm;
+        std::string edits;
+        std::string diff;
+    } cases[] = {
+        {"General", false, "ed_frequency=143.0250",
+         "ed_frequency: \"142.5125\" -> \"143.0250\"\nfrequency: 142512500 -> 143025000\n"},
+        {"General, second frequency", false, "ed_frequency2=143.5000 cpbPsd_Support_FreqCnt=1",
+         "ed_frequency2: \"000.0000\" -> \"143.5000\"\nfrequency2: -21400000 -> 143500000\n"
+         "ModelCode: 1 -> 9\ncpbPsd_Support_FreqCnt: 0 -> 1\n"},
+        {"Code", false, "'CodeText[3]=1234567'",
+         "CodeText[3]: \"\" -> \"1234567\"\nCodeAttribute[3]: 0 -> 1\n"},
+        {"Code functions", false, "'FunctionType[1]=N' 'CodeFunctionNames[1]=Fire crew'",
+         "FunctionType[1]: \"A\" -> \"N\"\nCodeFunctionNames[1]: \"\" -> \"Fire crew\"\n"},
+        {"Folder", false, "'FolderNames[0]=Fire'", "FolderNames[0]: \"\" -> \"Fire\"\n"},
+        {"Profile", false, "'ProfilePrompt[0]=Day shift'",
+         "ProfilePrompt[0]: \"\" -> \"Day shift\"\n"},
+        {"Profile option", false, "cpfPfc_Multi_Profile_Active=1",
+         "cpfPfc_Multi_Profile_Active: 0 -> 1\n"},
+        {"Alert", false, "cpbMpc_Alert_Duration=2", "cpbMpc_Alert_Duration: 1 -> 2\n"},
+        {"Features", false, "cpbPsd_Fma_Rmm_Eot_Char=05 cpfBlc_Normal_Backlight=2",
+         "cpbPsd_Fma_Rmm_Eot_Char: \"04\" -> \"05\"\ncpfBlc_Normal_Backlight: 0 -> 2\n"},
+        {"Features, duplicate detection box", false, "cpfFma_Rmm_duplication=1",
+         "cpfFma_Rmm_duplication: 0 -> 1\ncpfFma_Duplication_Recorrect: 0 -> 1\n"
+         "cpwFma_Repeat_Allow_Match_CharNum: 0 -> 4\ncpbFma_Repeat_Allow_Error_CharNum: 0 -> 1\n"
+         "cpbFma_Seq_Lockout_Period: 0 -> 2\n"},
+        {"Password / OTA", false, "otaPassword=1234 cpbDlc_security=1",
+         "otaPassword: differs (secret, not shown)\ncpbDlc_security: 0 -> 1\n"},
+        {"Rapid call", false, "'RapidCallCodeAttribute[0]=4' 'RapidCallCodeText[0]=1234'",
+         "RapidCallCodeText[0]: \"\" -> \"1234\"\nRapidCallCodeAttribute[0]: 0 -> 5\n"},
+        {"GSM", true, "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=4321",
+         // The page's store fills the blank emergency text and ACK format with its defaults.
+         "cpbGsc_Msg_PagerID: \"\" -> \"1234567\"\ncpbGsc_Pin_Code: differs (secret, not shown)\n"
+         "cpbGss_Emergency_ACK_Context: \"\" -> \"This is Q5 Emergency Message.\"\n"
+         "cpbGss_GSM_ACK_Format: \"\" -> \"#S#I#M\"\n"},
+        {"Canned messages", true, "'CannedMessages[1]=On my way'",
+         // An empty error message gets the page's default text when the page stores.
+         "CannedMessages[0]: \"\" -> \"Error canned message.\"\n"
+         "CannedMessages[1]: (none) -> \"On my way\"\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string& in = c.gsm ? gsm_ : basic_;
+        const CliRun set = Set(in, c.edits);
+        ASSERT_EQ(set.exitCode, 0) << c.page << ": " << set.out;
+        const CliRun diff = RunCli("diff '" + in + "' '" + out_ + "'");
+        EXPECT_EQ(diff.exitCode, 1) << c.page;
+        EXPECT_EQ(diff.out, c.diff) << c.page;
+    }
+}
+
+TEST_F(CliSetDiff, TheStoredValueIsWhatThePageMakesOfTheTypedOne) {
+    ASSERT_EQ(Set(basic_, "otaPassword=1234 'CodeText[4]=0000123'").exitCode, 0);
+    const CliRun dump = RunCli("dump '" + out_ + "'");
+    // The OTA password edit pads with zeros; a code keeps the digits typed.
+    EXPECT_NE(dump.out.find("\"otaPassword\": \"0000001234\""), std::string::npos);
+    EXPECT_NE(dump.out.find("\"CodeText\": [\"1000\",\"\",\"\",\"\",\"123\""), std::string::npos)
+        << dump.out.substr(dump.out.find("\"CodeText\""), 60);
+}
+
+// Per page, an edit its checks refuse: exit 1, the code and its message, no file.
+TEST_F(CliSetDiff, RefusedEditsExitOneWithTheCheckAndWriteNothing) {
+    const struct {
+        const char* check;
+        bool gsm;
+        std::string edits;
+        std::string line;
+    } cases[] = {
+        {"frequency out of band", false, "ed_frequency=450.0000",
+         "error -19: A frequency is outside the pager's band"},
+        {"same code twice on one frequency", false, "'CodeText[1]=1000'",
+         "error -22: The same code is entered twice for the same frequency."},
+        {"code below 8", false, "'CodeText[2]=7'", "error -13: A code number is not valid."},
+        {"out-of-range duration shorter than the interval", false,
+         "cpbPsd_Out_Of_Range_Time=5 cpbUif_Out_Of_Range_Timeout=1",
+         "error -88: The out-of-range alert duration is shorter than the out-of-range interval."},
+        {"reminder timeout shorter than the interval", false,
+         "cpfPsd_Reminder_Alert=1 cpbPsd_Reminder_Alert_interval=3 "
+         "cpbPfc_Reminder_Timeout_Period=0",
+         "error -73: The reminder timeout is shorter than the reminder interval."},
+        {"end-of-message character 0A", false, "cpbPsd_Fma_Rmm_Eot_Char=0A",
+         "error -30: The end-of-message character is not accepted."},
+        {"admin password not 12 keys", false, "cpbPfc_Rd_Msg_Super_Pswd=LRUD",
+         "error -54: The message admin password must consist of exactly 12 keys"},
+        {"owner password of one key", false, "cpwPfc_Rd_Msg_Ower_Pswd=L",
+         "error -55: The message owner password must consist of 2 to 8 keys"},
+        {"rapid call code equal to RIC 1", false,
+         "'RapidCallCodeAttribute[0]=4' 'RapidCallCodeText[0]=1000'",
+         "error -22: The same code is entered twice"},
+        {"PIN of two digits", true, "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=12",
+         "error -84: The PIN code must have at least 4 digits."},
+        {"empty pager ID", true, "cpbGss_GPRS_APN=internet",
+         "error -86: The pager ID is empty. Enter the pager ID."},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Set(c.gsm ? gsm_ : basic_, c.edits);
+        EXPECT_EQ(run.exitCode, 1) << c.check << ": " << run.out;
+        EXPECT_EQ(run.out.rfind(c.line, 0), 0u) << c.check << ": " << run.out;
+        EXPECT_FALSE(fs::exists(out_)) << c.check;
+    }
+}
+
+TEST_F(CliSetDiff, UsageErrorsNameTheSettingAndWriteNothing) {
+    const struct {
+        const char* what;
+        bool gsm;
+        std::string edits;
+        std::string named;
+    } cases[] = {
+        {"a name no page edits", false, "radioByte25=3", "radioByte25: no page edits"},
+        {"an unknown name", false, "Bogus=1", "Bogus: no page edits"},
+        {"no value", false, "ed_frequency", "not NAME=VALUE"},
+        {"a list without index", false, "CodeText=1234", "CodeText: the setting is a list"},
+        {"an index past the list", false, "'FolderNames[32]=x'", "FolderNames[32]: the list has"},
+        {"a code the pager does not have", false, "'CodeText[40]=1234'",
+         "CodeText[40]: the pager has 32 codes"},
+        {"letters in a code", false, "'CodeText[0]=12a4'",
+         "CodeText[0]: '12a4' holds a character the edit does not take"},
+        {"eight digits", false, "'CodeText[0]=12345678'", "CodeText[0]: the text is longer"},
+        {"a frequency with a comma", false, "ed_frequency=143,0250", "ed_frequency: '143,0250'"},
+        {"the hidden second frequency", false, "ed_frequency2=143.5000",
+         "ed_frequency2: shown only with \"Dual Freq\""},
+        {"a list position past the list", false, "codingFormat=3", "codingFormat: '3' is not"},
+        {"a stored value no list item shows", false, "cpbMpc_Alert_Duration=99",
+         "cpbMpc_Alert_Duration: '99' is not a value the list offers"},
+        {"a function type letter", false, "'FunctionType[0]=Q'", "FunctionType[0]: 'Q'"},
+        {"the reserved OTA folder", false, "'FunctionFolder[0]=31'", "FunctionFolder[0]: folder"},
+        {"a profile not in use", false, "'ProfilePrompt[5]=x'", "ProfilePrompt[5]: profile 6"},
+        {"a key that is not L, R, U, D", false, "cpwPfc_Rd_Msg_Ower_Pswd=LRX",
+         "cpwPfc_Rd_Msg_Ower_Pswd: 'LRX'"},
+        {"the GSM page on a Basic pager", false, "cpbGsc_Pin_Code=1234",
+         "cpbGsc_Pin_Code: the GSM page is shown only"},
+        {"a rapid call code not in use", false, "'RapidCallCodeText[1]=1234'",
+         "RapidCallCodeText[1]: the code is not in use"},
+        {"a canned message past the grid", true, "'CannedMessages[13]=x'",
+         "CannedMessages[13]: the grid has 12"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Set(c.gsm ? gsm_ : basic_, c.edits);
+        EXPECT_EQ(run.exitCode, 2) << c.what << ": " << run.out;
+        EXPECT_NE(run.out.find(c.named), std::string::npos) << c.what << ": " << run.out;
+        EXPECT_FALSE(fs::exists(out_)) << c.what;
+    }
+}
+
+TEST_F(CliSetDiff, DiffOfAFileWithItselfIsEmptyAndAnUnreadableFileIsAnError) {
+    const CliRun same = RunCli("diff '" + basic_ + "' '" + basic_ + "'");
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.out, "");
+    // A codeplug saved again without edits differs in nothing.
+    ASSERT_EQ(Set(basic_, "'FolderNames[0]='").exitCode, 0);
+    EXPECT_EQ(RunCli("diff '" + basic_ + "' '" + out_ + "'").exitCode, 0);
+    const CliRun missing = RunCli("diff '" + basic_ + "' '" + (folder_ / "none.cp").string() + "'");
+    EXPECT_EQ(missing.exitCode, 2) << missing.out;
+}
+
+TEST_F(CliSetDiff, DiffNeverPrintsSecrets) {
+    ASSERT_EQ(Set(gsm_,
+                  "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=97531 "
+                  "cpbGss_GPRS_Password=hunter2 otaPassword=86420 "
+                  "cpbDlc_Password=TOPSECRET cpwPfc_Rd_Msg_Ower_Pswd=LLRR")
+                  .exitCode,
+              0);
+    const CliRun diff = RunCli("diff '" + gsm_ + "' '" + out_ + "'");
+    EXPECT_EQ(diff.exitCode, 1);
+    for (const char* secret : {"97531", "hunter2", "86420", "LLRR"})
+        EXPECT_EQ(diff.out.find(secret), std::string::npos) << secret << " in\n" << diff.out;
+    for (const char* name : {"cpbGsc_Pin_Code", "cpbGss_GPRS_Password", "otaPassword",
+                             "cpbDlc_Password_Scrambled", "cpwPfc_Rd_Msg_Ower_Pswd"})
+        EXPECT_NE(diff.out.find(std::string(name) + ": differs (secret, not shown)"),
+                  std::string::npos)
+            << name << " in\n"
+            << diff.out;
+}
+
+}  // namespace
+}  // namespace q5
