@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStorageInfo>
 
+#include "link/read_backup.h"
 #include "link/scramble_alphabet_setting.h"
 #include "shell/config_tree_widget.h"
 #include "shell/desktop_pager_link.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
         q5::CheckCodeplugFrequencies,
         [](const QString& folder) { return QStorageInfo(folder).bytesAvailable(); },
         {}};
+    services.backupFolder = q5::ReadBackupFolder();
     services.showPortDialog = [&langPack, &link](QWidget* parent) {
         q5::TForm1::Services portServices{
             langPack, [&link] { return link.Inventory(); }, [] { return q5::ReadCommPort(); },

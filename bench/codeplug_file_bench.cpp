@@ -21,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+constexpr std::size_t kSectionDirectoryStart = 6624;
+
 template <typename Work>
 double MedianMs(int runs, Work&& work) {
     std::vector<double> times;
@@ -47,9 +49,13 @@ int main(int argc, char** argv) {
     identity.capacityIndex = 4;
     q5::Codeplug source;
     source.image = q5::MakeFactoryDefaultImage(identity);
-    for (std::size_t i = 0; i < q5::kImageSize; ++i)  // busy data: every digit pattern occurs
-        if (i % 7 == 3 && i > q5::kProductionByteOffset)
+    // Busy data so every digit pattern occurs, outside the section directory and the text
+    // sections, whose sizes and offsets decoding checks.
+    for (std::size_t i = 0; i < q5::kImageSize; ++i) {
+        const bool checkedArea = i >= kSectionDirectoryStart && i < q5::kTextSectionsEnd;
+        if (i % 7 == 3 && i > q5::kProductionByteOffset && !checkedArea)
             source.image.SetByte(i, static_cast<std::uint8_t>(i * 31));
+    }
     q5::StampVersions(source.image, true);  // repair the version words the pattern hit
     q5::StampVersions(source.image, false);
     q5::WriteCodeplugImageFile(source.image, file);

@@ -1,6 +1,11 @@
 // Read and write through q5qel-sim: wall time against the protocol's own minimum, and the CPU
 // time the q5qel-cli process used. Run from the build folder's bin/ (it starts ./q5qel-sim and
 // ./q5qel-cli beside itself):  ./bench_link [--runs N] [--image FILE.cp]
+//
+// ./bench_link --smoke runs one short exchange instead (a read from a pager that reports itself
+// busy, which ends after the first exchange), so CI can see that the benchmark still works
+// without spending the protocol's half minute of real waits.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -14,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/link_protocol_minimum.h"
 #include "model/codeplug_file.h"
 #include "model/factory_default.h"
-#include "bench/link_protocol_minimum.h"
 #include "sim/pager_memory.h"
 
 extern char** environ;
@@ -38,13 +43,21 @@ std::vector<char*> Argv(std::vector<std::string>& args) {
     return argv;
 }
 
-// Runs a program to its end; CPU time is user plus system time of that process alone.
-ChildRun Run(std::vector<std::string> args) {
+// Runs a program to its end; CPU time is user plus system time of that process alone. Its
+// standard error goes to errorFile when one is named.
+ChildRun Run(std::vector<std::string> args, const std::string& errorFile = {}) {
     ChildRun run;
     std::vector<char*> argv = Argv(args);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return run;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return run;
@@ -61,7 +74,8 @@ struct Simulator {
     pid_t pid = 0;
     std::string device;
 
-    bool Start(const std::string& program, const std::string& image, const std::string& inventory) {
+    bool Start(const std::string& program, const std::string& image, const std::string& inventory,
+               std::vector<std::string> extra = {}) {
         int out[2];
         if (pipe(out) != 0) return false;
         posix_spawn_file_actions_t actions;
@@ -69,6 +83,7 @@ struct Simulator {
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::vector<std::string> args = {program, "--image", image, "--inventory", inventory};
+        args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv = Argv(args);
         const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -97,14 +112,43 @@ void Report(const char* what, const ChildRun& run, const q5::bench::ProtocolMini
     std::fflush(stdout);
 }
 
+std::string ReadText(const fs::path& path) {
+    std::string text;
+    q5::ReadWholeFile(path, text);
+    return text;
+}
+
+// One read from a busy pager: the first exchange runs and the read ends with -7.
+int Smoke(const fs::path& bin, const std::string& image, const std::string& inventory,
+          const fs::path& work) {
+    Simulator sim;
+    if (!sim.Start((bin / "q5qel-sim").string(), image, inventory, {"--status", "B"})) {
+        std::fprintf(stderr, "cannot start q5qel-sim\n");
+        return 1;
+    }
+    const fs::path errors = work / "read-errors.txt";
+    const ChildRun read = Run({(bin / "q5qel-cli").string(), "read", "--port", sim.device, "-o",
+                               (work / "read.cp").string()},
+                              errors.string());
+    const std::string said = ReadText(errors);
+    std::printf("smoke: one exchange with a busy pager: exit %d, wall %.3f s, CPU %.3f s: %s",
+                read.exitCode, read.wallSeconds, read.cpuSeconds, said.c_str());
+    const bool expected = read.exitCode == 1 && said.starts_with("error -7:");
+    if (!expected) std::fprintf(stderr, "smoke: expected exit 1 with error -7\n");
+    return expected ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int runs = 1;
+    bool smoke = false;
     std::string image;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::string(argv[i]) == "--runs") runs = std::atoi(argv[i + 1]);
-        if (std::string(argv[i]) == "--image") image = argv[i + 1];
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--smoke") smoke = true;
+        if (a == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
+        if (a == "--image" && i + 1 < argc) image = argv[++i];
     }
     const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
     const fs::path work =
@@ -117,6 +161,12 @@ int main(int argc, char** argv) {
     }
     const std::string inventory = (work / "ports.json").string();
     setenv("Q5QEL_PORT_INVENTORY", inventory.c_str(), 1);
+
+    if (smoke) {
+        const int result = Smoke(bin, image, inventory, work);
+        fs::remove_all(work);
+        return result;
+    }
 
     int failures = 0;
     {

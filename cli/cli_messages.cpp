@@ -1,8 +1,11 @@
 #include "cli/cli_messages.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <system_error>
 
+#include "model/status_codes.h"
 #include "texts/code_message_decision.h"
 #include "texts/lang_pack.h"
 
@@ -69,6 +72,42 @@ int StderrMessageSink::ShowCodeMessage(int code, MessageStyle style) {
 void ReportError(int code, const std::string& detail) {
     const std::string text = detail.empty() ? MessageText(code) : detail;
     std::fprintf(stderr, "error %d: %s\n", code, text.c_str());
+}
+
+std::string LinkFailureText(int code, const std::string& device,
+                            const std::string& openFailureReason) {
+    switch (code) {
+        case 0:
+        case -1:
+            return "the pager on " + device +
+                   " did not answer, or answered only in part: check that it is switched on and "
+                   "connected by its USB cable, and that " +
+                   device + " is its port";
+        case kErrNotPagerPort: {
+            std::error_code error;
+            if (!std::filesystem::exists(device, error)) {
+                if (!error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+                return device + ": " + error.message() +
+                       " (no such device; q5qel-cli ports lists the serial ports)";
+            }
+            return device +
+                   " is not the pager's USB port: the port list does not give it the pager's USB "
+                   "product id (q5qel-cli ports lists the serial ports and which one is the "
+                   "pager's)";
+        }
+        case kErrPortOpen:
+            return "cannot open " + device +
+                   (openFailureReason.empty() ? std::string() : ": " + openFailureReason);
+        case kErrPortAlreadyOpen:
+            return device + " was already open and has been closed; try again";
+        default:
+            return MessageText(code);
+    }
+}
+
+void ReportSaveFailure(const std::string& path, const std::string& reason) {
+    ReportError(kErrFileNotSaved,
+                "cannot save " + path + ": " + (reason.empty() ? "unknown reason" : reason));
 }
 
 }  // namespace q5::cli

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/block_versions.h"
 #include "cli/cli_messages.h"
-#include "model/codeplug_file.h"
 #include "cli/commands.h"
+#include "model/block_versions.h"
+#include "model/codeplug_file.h"
 #include "model/identity.h"
 #include "model/status_codes.h"
 #include "model/synthesizer.h"
@@ -90,8 +90,9 @@ int RunResave(const Arguments& args) {
         ReportError(kErrFrequency, "a frequency of the codeplug cannot be synthesized");
         return kExitFailure;
     }
-    if (SaveCodeplugFile(codeplug, args[1]) != kOk) {
-        ReportError(0, "cannot write " + args[1]);
+    std::string reason;
+    if (SaveCodeplugFile(codeplug, args[1], &reason) != kOk) {
+        ReportSaveFailure(args[1], reason);
         return kExitFailure;
     }
     return kExitOk;

@@ -1,24 +1,29 @@
 // ports, read and write: the verbs that talk to a pager through the link.
 #include <QCoreApplication>
+#include <QDateTime>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "cli/cli_messages.h"
-#include "model/codeplug_file.h"
 #include "cli/commands.h"
-#include "model/factory_default.h"
-#include "model/identity.h"
 #include "cli/line_trace_file.h"
+#include "cli/terminal_link_host.h"
+#include "cli/write_frequencies.h"
 #include "link/link_procedure.h"
 #include "link/monotonic_delay.h"
 #include "link/port_check.h"
 #include "link/port_inventory.h"
-#include "model/status_codes.h"
+#include "link/read_backup.h"
 #include "link/tcomm.h"
-#include "cli/terminal_link_host.h"
-#include "cli/write_frequencies.h"
+#include "model/codeplug_file.h"
+#include "model/factory_default.h"
+#include "model/identity.h"
+#include "model/image_as_read.h"
+#include "model/status_codes.h"
 
 namespace q5::cli {
 namespace {
@@ -30,7 +35,8 @@ constexpr const char* kPortsUsage =
 constexpr const char* kReadUsage =
     "usage: q5qel-cli read --port DEV -o OUT.cp [--password TEXT | --password-stdin]\n"
     "                      [--trace FILE]\n"
-    "Reads the pager's codeplug and saves it exactly as read.\n"
+    "Reads the pager's codeplug and saves it exactly as read; a copy is also kept in the backup\n"
+    "folder that q5qel-cli --help names.\n"
     "  --password TEXT   the pager password (visible to other local users; prefer the prompt\n"
     "                    or --password-stdin)\n"
     "  --password-stdin  read the pager password from the first line of standard input\n"
@@ -124,36 +130,20 @@ struct LinkSession {
     OpenCodeplugIdentity openIdentity;
 };
 
-int ReportLinkFailure(int code, const TComm& comm) {
-    std::string detail;
-    if (code == kErrPortOpen && !comm.OpenFailureReason().empty())
-        detail = MessageText(code) + " " + comm.OpenFailureReason();
-    ReportError(code, detail);
+int ReportLinkFailure(int code, const std::string& device, const TComm& comm) {
+    ReportError(code, LinkFailureText(code, device, comm.OpenFailureReason()));
     return kExitFailure;
 }
 
-// The pager's identity as a factory default knows it, from a codeplug's identity bytes.
-PagerIdentity IdentityOfImage(const CodeplugImage& image) {
-    PagerIdentity identity;
-    const std::uint8_t model = image.ModelCode();
-    const std::uint8_t band = image.BandByte();
-    identity.productionType = EffectiveProductionType(model, image.ProductionByte());
-    identity.capacityIndex = CapacityIndex(model);
-    identity.dualFrequency = (model & kDualFrequencyBit) != 0;
-    identity.band = BandIndex(band);
-    identity.wideNarrow = (band & kNarrowBandBit) != 0;
-    identity.countryCode = CountryCode(band);
-    return identity;
-}
-
-// The link moves block A and blocks B to C; the character-set area and the prompt block of a
-// read come from the factory default of the pager's identity.
-void FillAreasTheLinkDoesNotMove(CodeplugImage& image) {
-    const CodeplugImage defaults = MakeFactoryDefaultImage(IdentityOfImage(image));
-    for (std::size_t i = kCharsetAreaStart; i < kCharsetAreaEnd; ++i)
-        image.SetByte(i, defaults.Byte(i));
-    for (std::size_t i = kPromptBlockStart; i < kPromptBlockEnd; ++i)
-        image.SetByte(i, defaults.Byte(i));
+// Every read is also kept in the user's backup folder; a failure to keep it is said, and the
+// read goes on.
+void KeepBackupOfRead(const CodeplugImage& linkedBlocks) {
+    const ReadBackupResult backup = KeepReadBackup(linkedBlocks, QDateTime::currentDateTime());
+    if (backup.kept)
+        std::fprintf(stderr, "backup kept: %s\n", backup.path.toLocal8Bit().constData());
+    else
+        std::fprintf(stderr, "warning: no backup of this read was kept: %s\n",
+                     backup.failure.toLocal8Bit().constData());
 }
 
 }  // namespace
@@ -189,10 +179,11 @@ int RunRead(const Arguments& args) {
     Codeplug codeplug;
     LinkContext context{session.comm, session.host, session.state, codeplug, session.openIdentity};
     const int r = ReadPagerCommand(context);
-    if (r != kOk) return ReportLinkFailure(r, session.comm);
-    FillAreasTheLinkDoesNotMove(codeplug.image);
-    if (WriteCodeplugImageFile(codeplug.image, parsed.file) != 1) {
-        ReportError(0, "cannot write " + parsed.file);
+    if (r != kOk) return ReportLinkFailure(r, parsed.port, session.comm);
+    KeepBackupOfRead(codeplug.image);
+    std::string reason;
+    if (WriteCodeplugImageFile(ImageAsRead(codeplug.image), parsed.file, &reason) != 1) {
+        ReportSaveFailure(parsed.file, reason);
         return kExitFailure;
     }
     return kExitOk;
@@ -209,7 +200,7 @@ int RunWrite(const Arguments& args) {
         if (loadMessages.LastCode() != 0)
             ReportError(loadMessages.LastCode());
         else
-            ReportError(0, "cannot read " + parsed.file);
+            ReportError(0, "cannot read " + parsed.file + ": " + std::strerror(errno));
         return kExitFailure;
     }
     if (!session.StartTrace(parsed.tracePath)) {
@@ -223,7 +214,7 @@ int RunWrite(const Arguments& args) {
     FillWriteFrequencies(codeplug, request);
     LinkContext context{session.comm, session.host, session.state, codeplug, session.openIdentity};
     const int r = WritePagerCommand(context, request);
-    if (r != kOk) return ReportLinkFailure(r, session.comm);
+    if (r != kOk) return ReportLinkFailure(r, parsed.port, session.comm);
     return kExitOk;
 }
 

@@ -6,9 +6,10 @@
 
 #include <QSettings>
 
-#include "texts/app_identity.h"
 #include "cli/commands.h"
+#include "link/read_backup.h"
 #include "link/scramble_alphabet_setting.h"
+#include "texts/app_identity.h"
 
 namespace q5::cli {
 
@@ -42,6 +43,8 @@ void PrintUsage(std::FILE* out) {
         "  write --port DEV IN.cp  write a codeplug file to the pager\n"
         "Each verb takes --help. Exit 0 on success, 1 on failure, 2 on a usage error.\n",
         out);
+    std::fprintf(out, "Every read is also kept, exactly as read, in %s\n",
+                 q5::ReadBackupFolder().toLocal8Bit().constData());
 }
 
 }  // namespace

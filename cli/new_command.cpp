@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/cli_messages.h"
-#include "model/codeplug_file.h"
 #include "cli/commands.h"
+#include "model/codeplug_file.h"
 #include "model/factory_default.h"
 #include "model/identity.h"
 
@@ -67,8 +67,9 @@ int RunNew(const Arguments& args) {
         ReportError(-15, "that combination is not a pager this program supports");
         return kExitFailure;
     }
-    if (WriteCodeplugImageFile(image, output) != 1) {
-        ReportError(0, "cannot write " + output);
+    std::string reason;
+    if (WriteCodeplugImageFile(image, output, &reason) != 1) {
+        ReportSaveFailure(output, reason);
         return kExitFailure;
     }
     return kExitOk;

@@ -92,6 +92,13 @@ void TransferRcDropPatch(Io& io, S& s) {
         const auto it = std::find(words.begin(), words.end(), word);
         a.cpwPsd_Rc_Addr_Drop_PatchNum_Index = static_cast<ListIndex>(
             it == words.end() ? kRcDropPatchDefaultPosition : std::distance(words.begin(), it));
+        a.rcDropPatchStoredWord = word;
+        a.rcDropPatchDecodedIndex = a.cpwPsd_Rc_Addr_Drop_PatchNum_Index;
+        a.rcDropPatchDecodedFormat = a.codingFormat;
+    } else if (a.cpwPsd_Rc_Addr_Drop_PatchNum_Index == a.rcDropPatchDecodedIndex &&
+               a.codingFormat == a.rcDropPatchDecodedFormat) {
+        std::uint16_t word = a.rcDropPatchStoredWord;
+        io.WordLE(kFieldRcAddrDropPatchNum, 0, word);
     } else {
         const std::size_t position = a.cpwPsd_Rc_Addr_Drop_PatchNum_Index < words.size()
                                          ? a.cpwPsd_Rc_Addr_Drop_PatchNum_Index

@@ -19,8 +19,8 @@ constexpr std::size_t kSmsNumberArea = 21;  // 32158..32178, cleared before the 
 constexpr std::size_t kGsmCanMessageBytes = 33;
 constexpr std::size_t kLeadingCodeBytes = 2;
 
-// The SMS number: the length byte gives how many characters are stored; the slot keeps a "+"
-// in front when the number is international.
+// The SMS number: the length byte says how many characters the pager sends; the slot keeps a
+// "+" in front when the number is international.
 template <class Io, class S>
 void TransferSmsNumber(Io& io, S& c) {
     io.Byte(kFieldSmsNumberLength, 0, c.smsPhoneNumberLength);
@@ -32,8 +32,9 @@ void TransferSmsNumber(Io& io, S& c) {
         c.cpbGss_SMS_Phone_Number.fill(0);
         std::size_t out = 0;
         if (international) c.cpbGss_SMS_Phone_Number[out++] = '+';
-        const std::size_t count = std::min<std::size_t>(c.smsPhoneNumberLength, room);
-        for (std::size_t i = 0; i < count; ++i) {
+        // The whole stored number, up to its terminating zero: a length byte that fell behind
+        // the number must not cut digits off (the pages give back the number's own length).
+        for (std::size_t i = 0; i < room; ++i) {
             const std::uint8_t b = io.Peek(kFieldSmsPhoneNumber, start + i);
             if (b == 0) break;
             c.cpbGss_SMS_Phone_Number[out++] = static_cast<char>(b);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/status_codes.h"
 
 namespace q5 {
@@ -11,6 +13,11 @@ class CodeMessageSink {
     virtual ~CodeMessageSink() = default;
     // Returns the button pressed (kButtonOk, kButtonYes, ...).
     virtual int ShowCodeMessage(int code, MessageStyle style) = 0;
+    // The code's message followed by the system's reason (a file that could not be written).
+    virtual int ShowCodeMessageWithReason(int code, MessageStyle style, const std::string& reason) {
+        (void)reason;
+        return ShowCodeMessage(code, style);
+    }
 };
 
 // Swallows every message; for callers that report the returned code themselves.

@@ -1,6 +1,9 @@
 #include "model/codeplug_file.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -22,11 +25,6 @@ constexpr std::size_t kMaxReadLength = 254;      // longer lines are read in pie
 constexpr std::uintmax_t kMaxFileSize = 32u << 20;
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-void AppendHexByte(std::string& out, std::uint8_t value) {
-    out.push_back(kHexDigits[value >> 4]);
-    out.push_back(kHexDigits[value & 0xF]);
-}
 
 // Hexadecimal digit value; any other character counts as 0.
 constexpr std::array<std::uint8_t, 256> MakeHexValues() {
@@ -51,23 +49,50 @@ bool IsPrinting(char c) {
     return u >= 0x20 && u != 0x7F;
 }
 
+std::uint8_t HexPair(const char* digits) {
+    return static_cast<std::uint8_t>((kHexValues[static_cast<unsigned char>(digits[0])] << 4) |
+                                     kHexValues[static_cast<unsigned char>(digits[1])]);
+}
+
+// Digit value as kHexValues, with kNonPrinting added for the characters a record loses when it
+// is cleaned, so one pass over a line both decodes it and tells whether it was clean.
+constexpr unsigned kNonPrinting = 0x100;
+constexpr std::array<std::uint16_t, 256> MakeDigitClasses() {
+    std::array<std::uint16_t, 256> classes{};
+    for (int c = 0; c < 256; ++c)
+        classes[c] = static_cast<std::uint16_t>(kHexValues[c] |
+                                                ((c < 0x20 || c == 0x7F) ? kNonPrinting : 0));
+    return classes;
+}
+constexpr auto kDigitClasses = MakeDigitClasses();
+
 // Calls visit(line) for every line of text as the file reader sees it: lines end at CR LF, LF
-// or CR, and a line longer than 254 characters is read in pieces of at most 254.
+// or CR, and a line longer than 254 characters is read in pieces of at most 254. visit returns
+// false to stop.
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit&& visit) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
+    if (text.empty()) return;
+    const char* pos = text.data();
+    const char* const textEnd = pos + text.size();
+    // The next CR and the next LF at or after pos (textEnd when there is none), each searched
+    // again only once pos has passed it, so a file without CR or without LF is not rescanned.
+    const auto find = [textEnd](const char* from, char c) {
+        const void* hit = std::memchr(from, c, static_cast<std::size_t>(textEnd - from));
+        return hit ? static_cast<const char*>(hit) : textEnd;
+    };
+    const char* nextCr = find(pos, '\r');
+    const char* nextLf = find(pos, '\n');
+    while (pos < textEnd) {
+        if (nextCr < pos) nextCr = find(pos, '\r');
+        if (nextLf < pos) nextLf = find(pos, '\n');
+        const char* end = std::min(nextCr, nextLf);
+        std::string_view line(pos, static_cast<std::size_t>(end - pos));
         while (line.size() > kMaxReadLength) {
-            visit(line.substr(0, kMaxReadLength));
+            if (!visit(line.substr(0, kMaxReadLength))) return;
             line.remove_prefix(kMaxReadLength);
         }
-        visit(line);
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
-            text[end + 1] == '\n')
-            ++end;
+        if (!visit(line)) return;
+        if (end < textEnd && *end == '\r' && end + 1 < textEnd && end[1] == '\n') ++end;
         pos = end + 1;
     }
 }
@@ -80,33 +105,70 @@ std::uint16_t RecordAddress(std::string_view line) {
     return static_cast<std::uint16_t>((HexByteAt(line, 4) << 8) | HexByteAt(line, 6));
 }
 
-// Places one S1 record into the staging buffer. False when the record is bad.
-bool StageRecord(std::string_view rawLine, std::uint16_t base, CodeplugImage::Bytes& staging,
-                 std::size_t& total) {
+// Records are staged at their own addresses while the smallest address (the base) is not yet
+// known; the image is then the kImageSize bytes from the base. A record is at most 122 data
+// bytes long (a line piece is at most 254 characters), so the buffer's tail takes one that
+// starts at 0xFFFF.
+constexpr std::size_t kStagingSize = kImageSize + kMaxReadLength;
+
+struct Staging {
+    std::unique_ptr<std::uint8_t[]> bytes = std::make_unique<std::uint8_t[]>(kStagingSize);
+    std::size_t total = 0;        // data bytes of all records
+    std::size_t highestEnd = 0;   // largest record address + data bytes
+    std::uint16_t base = 0xFFFF;  // smallest record address
+};
+
+// Checks one S1 record and places its data at its address. False when the record is bad.
+bool StageRecord(std::string_view rawLine, Staging& staging) {
+    // Count and address are taken from the line as read, data and checksum from the line with
+    // its non-printing characters removed (usually there are none).
     const std::uint8_t count = HexByteAt(rawLine, 2);
     const std::uint16_t address = RecordAddress(rawLine);
+    staging.base = std::min(staging.base, address);
     if (count < 3) return false;  // no room even for the address and checksum
     const std::size_t n = count - 3u;
 
-    char cleaned[kMaxReadLength];
-    std::size_t length = 0;
-    for (char c : rawLine)
-        if (IsPrinting(c)) cleaned[length++] = c;
-    const std::string_view line(cleaned, length);
-    if (length != 2 * (n + 5)) return false;
-
-    const std::size_t first = static_cast<std::size_t>(address - base);
-    if (first + n > kImageSize) return false;  // would land beyond the image
-
-    unsigned sum = count + (address >> 8) + (address & 0xFF);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint8_t value = HexByteAt(line, 8 + 2 * i);
-        staging[first + i] = value;
-        sum += value;
+    const std::size_t length = 2 * (n + 5);
+    std::uint8_t* out = staging.bytes.get() + address;
+    const unsigned addressSum = count + (address >> 8) + (address & 0xFF);
+    if (rawLine.size() == length) {
+        // Usually the line is clean: decode it as it stands.
+        const char* digits = rawLine.data() + 8;
+        unsigned sum = addressSum;
+        unsigned classes = 0;
+        for (const char* c = rawLine.data(); c < digits; ++c)
+            classes |= kDigitClasses[static_cast<unsigned char>(*c)];
+        for (std::size_t i = 0; i <= n; ++i, digits += 2) {
+            const unsigned high = kDigitClasses[static_cast<unsigned char>(digits[0])];
+            const unsigned low = kDigitClasses[static_cast<unsigned char>(digits[1])];
+            classes |= high | low;
+            const auto value = static_cast<std::uint8_t>(((high & 0xF) << 4) | (low & 0xF));
+            if (i == n) {
+                if (classes & kNonPrinting) return false;  // cleaned, it would be too short
+                if (value != static_cast<std::uint8_t>(~sum & 0xFF)) return false;
+                break;
+            }
+            out[i] = value;
+            sum += value;
+        }
+    } else {
+        // Without its non-printing characters the line may still have the right length.
+        char cleaned[kMaxReadLength];
+        std::size_t cleanedLength = 0;
+        for (char c : rawLine)
+            if (IsPrinting(c)) cleaned[cleanedLength++] = c;
+        if (cleanedLength != length) return false;
+        const char* digits = cleaned + 8;
+        unsigned sum = addressSum;
+        for (std::size_t i = 0; i < n; ++i, digits += 2) {
+            const std::uint8_t value = HexPair(digits);
+            out[i] = value;
+            sum += value;
+        }
+        if (HexPair(digits) != static_cast<std::uint8_t>(~sum & 0xFF)) return false;
     }
-    const std::uint8_t checksum = static_cast<std::uint8_t>(~sum & 0xFF);
-    if (HexByteAt(line, 8 + 2 * n) != checksum) return false;
-    total += n;
+    staging.total += n;
+    staging.highestEnd = std::max(staging.highestEnd, address + n);
     return true;
 }
 
@@ -121,97 +183,143 @@ std::uint8_t FileIdentityModelCode(const CodeplugImage::Bytes& bytes) {
 }  // namespace
 
 std::string FormatCodeplugRecords(const CodeplugImage& image) {
+    constexpr std::size_t kRecordLength = 4 + 4 + 2 * kRecordDataBytes + 2 + 2;  // with CR LF
     const auto& bytes = image.bytes();
-    std::string out;
-    out.reserve(kCodeplugHeaderRecord.size() + 2 + (kImageSize / kRecordDataBytes) * 46 +
-                kCodeplugEndRecord.size() + 2);
-    out.append(kCodeplugHeaderRecord).append("\r\n");
+    std::string out(kCodeplugHeaderRecord.size() + 2 +
+                        (kImageSize / kRecordDataBytes) * kRecordLength +
+                        kCodeplugEndRecord.size() + 2,
+                    '\0');
+    char* p = out.data();
+    const auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+    const auto putHex = [&p](std::uint8_t value) {
+        *p++ = kHexDigits[value >> 4];
+        *p++ = kHexDigits[value & 0xF];
+    };
+    put(kCodeplugHeaderRecord);
+    put("\r\n");
     for (std::size_t address = 0; address < kImageSize; address += kRecordDataBytes) {
         const auto high = static_cast<std::uint8_t>(address >> 8);
         const auto low = static_cast<std::uint8_t>(address & 0xFF);
         unsigned sum = kDataRecordCount + high + low;
-        out.append("S113");
-        AppendHexByte(out, high);
-        AppendHexByte(out, low);
+        put("S113");
+        putHex(high);
+        putHex(low);
         for (std::size_t i = 0; i < kRecordDataBytes; ++i) {
-            AppendHexByte(out, bytes[address + i]);
+            putHex(bytes[address + i]);
             sum += bytes[address + i];
         }
-        AppendHexByte(out, static_cast<std::uint8_t>(~sum & 0xFF));
-        out.append("\r\n");
+        putHex(static_cast<std::uint8_t>(~sum & 0xFF));
+        put("\r\n");
     }
-    out.append(kCodeplugEndRecord).append("\r\n");
+    put(kCodeplugEndRecord);
+    put("\r\n");
     return out;
 }
 
-bool WriteFileReplacing(const std::filesystem::path& path, std::string_view text) {
+namespace {
+
+// The system's text for an error number, or a general one when the library left none.
+std::string SystemReason(int error) {
+    if (error == 0) return "input/output error";
+    return std::generic_category().message(error);
+}
+
+bool Fail(std::string* failureReason, const std::string& reason) {
+    if (failureReason) *failureReason = reason;
+    return false;
+}
+
+}  // namespace
+
+bool WriteFileReplacing(const std::filesystem::path& path, std::string_view text,
+                        std::string* failureReason) {
     namespace fs = std::filesystem;
     std::random_device random;
     const fs::path temporary = path.parent_path() / (path.filename().string() + ".tmp" +
                                                      std::to_string(random() % 1000000));
+    const auto discardTemporary = [&] {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+    };
     {
+        // The streams leave the system's reason in errno, on every platform we build for.
+        errno = 0;
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
+        if (!out) return Fail(failureReason, SystemReason(errno));
+        errno = 0;
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.flush();
+        if (out) out.close();
         if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
+            const int error = errno;
+            if (out.is_open()) out.close();
+            discardTemporary();
+            return Fail(failureReason, SystemReason(error));
         }
     }
     std::error_code error;
     fs::rename(temporary, path, error);
     if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
+        discardTemporary();
+        return Fail(failureReason, error.message());
     }
     return true;
 }
 
-int SaveCodeplugFile(Codeplug& codeplug, const std::filesystem::path& path) {
+int SaveCodeplugFile(Codeplug& codeplug, const std::filesystem::path& path,
+                     std::string* failureReason) {
     // Refuse before encoding when the folder cannot take the file at all.
     std::error_code error;
     const auto folder =
         path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-    if (!std::filesystem::is_directory(folder, error)) return 0;
+    if (!std::filesystem::is_directory(folder, error)) {
+        if (!error) error = std::make_error_code(std::errc::not_a_directory);
+        Fail(failureReason, error.message());
+        return 0;
+    }
 
+    // Encoding changes the document; a save that fails must leave it as it was.
+    Codeplug before = codeplug;
     EncodeAllForFile(codeplug);
     CheckBlockAVersion(codeplug);
-    return WriteFileReplacing(path, FormatCodeplugRecords(codeplug.image)) ? 1 : 0;
+    if (!WriteFileReplacing(path, FormatCodeplugRecords(codeplug.image), failureReason)) {
+        codeplug = std::move(before);
+        return 0;
+    }
+    return 1;
 }
 
-int WriteCodeplugImageFile(const CodeplugImage& image, const std::filesystem::path& path) {
-    return WriteFileReplacing(path, FormatCodeplugRecords(image)) ? 1 : 0;
+int WriteCodeplugImageFile(const CodeplugImage& image, const std::filesystem::path& path,
+                           std::string* failureReason) {
+    return WriteFileReplacing(path, FormatCodeplugRecords(image), failureReason) ? 1 : 0;
 }
 
 int ParseS1Records(std::string_view text, Codeplug& codeplug, OpenCodeplugIdentity& openIdentity) {
-    // Data are placed relative to the smallest record address, so a file whose records start
-    // above 0 still fills the image from its first byte.
+    // One pass: every record is checked and staged at its own address; data are then taken
+    // relative to the smallest record address, so a file whose records start above 0 still
+    // fills the image from its first byte. Any bad record refuses the whole file.
+    Staging staging;
     bool anyRecord = false;
-    std::uint16_t base = 0xFFFF;
-    ForEachLine(text, [&](std::string_view line) {
-        if (!IsS1Line(line)) return;
-        anyRecord = true;
-        base = std::min(base, RecordAddress(line));
-    });
-    if (!anyRecord) return kErrNotCodeplug;
-
-    auto staging = std::make_unique<CodeplugImage::Bytes>();
-    staging->fill(0);
-    std::size_t total = 0;
     bool bad = false;
     ForEachLine(text, [&](std::string_view line) {
-        if (bad || !IsS1Line(line)) return;
-        if (!StageRecord(line, base, *staging, total)) bad = true;
+        if (!IsS1Line(line)) return true;
+        anyRecord = true;
+        bad = !StageRecord(line, staging);
+        return !bad;
     });
-    if (bad || total != kImageSize) return kErrNotCodeplug;
+    if (!anyRecord || bad || staging.total != kImageSize ||
+        staging.highestEnd - staging.base > kImageSize)  // data would land beyond the image
+        return kErrNotCodeplug;
+
+    auto rebased = std::make_unique<CodeplugImage::Bytes>();
+    const std::size_t available = kStagingSize - staging.base;
+    const std::size_t copied = std::min(kImageSize, available);
+    std::copy_n(staging.bytes.get() + staging.base, copied, rebased->begin());
+    std::fill(rebased->begin() + static_cast<std::ptrdiff_t>(copied), rebased->end(), 0);
 
     // The identity is judged on the staged file alone, so whether a file is accepted never
     // depends on which codeplug was in memory before.
-    const CodeplugImage::Bytes& staged = *staging;
+    const CodeplugImage::Bytes& staged = *rebased;
     const std::uint8_t effective =
         EffectiveModelCode(staged[kModelCodeOffset], staged[kProductionByteOffset]);
     if (staged[kFormatByteOffset] != 0 || !IsAcceptedModelCode(effective) ||
@@ -231,7 +339,13 @@ int ParseS1Records(std::string_view text, Codeplug& codeplug, OpenCodeplugIdenti
 bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    text.clear();
+    std::error_code ignored;
+    const auto size = std::filesystem::file_size(path, ignored);
+    if (!ignored && size <= kMaxFileSize) text.reserve(static_cast<std::size_t>(size));
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
     return !in.bad();
 }
 

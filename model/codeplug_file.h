@@ -18,16 +18,20 @@ inline constexpr std::string_view kCodeplugEndRecord = "S9030000FC";
 std::string FormatCodeplugRecords(const CodeplugImage& image);
 
 // Writes text to a temporary file beside path and renames it over path only when complete, so
-// a failed write never destroys the previous file. Returns false when anything failed.
-bool WriteFileReplacing(const std::filesystem::path& path, std::string_view text);
+// a failed write never destroys the previous file. Returns false when anything failed, with the
+// system's reason ("Permission denied", "No space left on device", ...) in failureReason.
+bool WriteFileReplacing(const std::filesystem::path& path, std::string_view text,
+                        std::string* failureReason = nullptr);
 
-// Encodes all settings for a file, refreshes the version text and writes the file.
-// Returns 1, or 0 when the file cannot be written (the image is then left unencoded only if
-// the file could not even be created).
-int SaveCodeplugFile(Codeplug& codeplug, const std::filesystem::path& path);
+// Encodes all settings for a file, refreshes the version text and writes the file. Returns 1,
+// or 0 when the file cannot be written, with the system's reason in failureReason; the
+// document is then left exactly as it was before the call.
+int SaveCodeplugFile(Codeplug& codeplug, const std::filesystem::path& path,
+                     std::string* failureReason = nullptr);
 
 // Writes the image exactly as it stands, without encoding (a faithful backup of a pager).
-int WriteCodeplugImageFile(const CodeplugImage& image, const std::filesystem::path& path);
+int WriteCodeplugImageFile(const CodeplugImage& image, const std::filesystem::path& path,
+                           std::string* failureReason = nullptr);
 
 // Parses the S1 records of a file's text into a staging buffer and checks it. On success the
 // staged data replace the codeplug's image, the file identity is recorded and byte 1 is

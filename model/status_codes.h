@@ -39,8 +39,11 @@ inline constexpr int kErrPagerIdentMismatch = -78;
 inline constexpr int kErrPictureOpen = -79;
 inline constexpr int kErrMapTooOld = -80;
 inline constexpr int kErrPictureDepth = -82;
+inline constexpr int kErrFileNotSaved = -103;  // shown with the system's reason
 // The pager is a Basic and the codeplug a GSM one, or the other way round.
 inline constexpr int kErrProductionMismatch = -104;
+// A read succeeded but its backup copy could not be kept.
+inline constexpr int kWarnReadNotKept = -105;
 
 // Message box styles and the buttons they return.
 enum class MessageStyle : int { Information = 0, Warning = 1, Error = 2, Question = 3, Retry = 4 };

@@ -194,6 +194,9 @@ void EncodeLogo(CodeplugImage& image, const Span& span, TextSettings& texts) {
         for (std::size_t k = 0; k < count; ++k)
             image.SetByte(span.start + 2 + k, texts.LogoBuffer[k]);
         texts.LogoPending = false;
+        // The placed logo is now the section's content: later encodings keep it.
+        texts.LogoSection.assign(image.bytes().begin() + span.start,
+                                 image.bytes().begin() + span.DataEnd());
     } else {
         const std::size_t count = std::min(texts.LogoSection.size(), room);
         for (std::size_t k = 0; k < count; ++k) image.SetByte(span.start + k, texts.LogoSection[k]);

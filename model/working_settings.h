@@ -57,6 +57,12 @@ struct BlockASettings {
     std::uint16_t radioWord38 = 0;  // shown only
     std::uint8_t radioByte40 = 0;
     ListIndex cpwPsd_Rc_Addr_Drop_PatchNum_Index = 3;  // "1 min" .. "10 min"
+    // The word as stored, with the list position and coding format it was decoded under. The
+    // list of words is derived, so another stored word goes back unchanged until the user
+    // chooses another item or coding format (0xFFFF: nothing decoded yet).
+    std::uint16_t rcDropPatchStoredWord = 0;
+    ListIndex rcDropPatchDecodedIndex = 0xFFFF;
+    ListIndex rcDropPatchDecodedFormat = 0xFFFF;
 
     Flag OtaProfileFlag = 0;
     Flag SelfProgrammingProfileFlag = 0;

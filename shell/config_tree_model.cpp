@@ -72,9 +72,12 @@ QString ConfigTreeModel::NodeText(const QModelIndex& index) const {
             return captions_[kCaptionRoot];
         case NodeKind::Page:
             return captions_[layout_.firstLevel[static_cast<std::size_t>(index.row())]];
-        case NodeKind::Ric:
-            return RicNodeText(index.row(), layout_.RicCount(),
+        case NodeKind::Ric: {
+            const int codeCount =
+                source_ && source_->CodeCount() > 0 ? source_->CodeCount() : layout_.RicCount();
+            return RicNodeText(index.row(), codeCount,
                                source_ ? source_->RicFacts(index.row()) : RicNodeFacts{}, state);
+        }
         case NodeKind::Profile:
             return ProfileNodeText(index.row(), layout_.positions, state, [this](int slot) {
                 return source_ ? source_->ProfilePromptText(slot) : QString();

@@ -16,6 +16,9 @@ class ConfigTreeSource {
   public:
     virtual ~ConfigTreeSource() = default;
     virtual RicNodeFacts RicFacts(int code) const = 0;
+    // NC as the Code page holds it, or 0 to take the tree's own RIC count. The last code serves
+    // OTA even when the RIC option lists fewer nodes than the pager has codes.
+    virtual int CodeCount() const { return 0; }
     // Prompt of a profile slot as the page shows it (already converted from the pager's
     // character set).
     virtual QString ProfilePromptText(int slot) const = 0;

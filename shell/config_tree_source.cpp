@@ -43,6 +43,10 @@ RicNodeFacts HostTreeSource::RicFacts(int code) const {
     return {shared.codeTexts[i], (shared.codeAttributes[i] & kSelfProgrammingCodeFlag) != 0};
 }
 
+int HostTreeSource::CodeCount() const {
+    return host_.Shared().codeCount;
+}
+
 QString HostTreeSource::ProfilePromptText(int slot) const {
     return ValidSlot(slot) ? Profiles().ProfilePromptText(slot) : QString();
 }

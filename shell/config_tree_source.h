@@ -51,6 +51,7 @@ class HostTreeSource final : public ConfigTreeSource {
     explicit HostTreeSource(CodeplugPageHost& host);
 
     RicNodeFacts RicFacts(int code) const override;
+    int CodeCount() const override;
     QString ProfilePromptText(int slot) const override;
     bool ProfileActive(int slot) const override;
     void SetProfileActive(int slot, bool active) override;

@@ -1,11 +1,14 @@
 #include "shell/desktop_pager_link.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include "link/link_context.h"
 #include "link/link_procedure.h"
+#include "link/read_backup.h"
 #include "model/codeplug.h"
 #include "model/frequency.h"
+#include "model/status_codes.h"
 #include "model/synthesizer.h"
 #include "shell/progress_window.h"
 #include "shell/security_dialog.h"
@@ -35,6 +38,16 @@ int DesktopPagerLink::Read(ProgressWindow& progress, Codeplug& target) {
     LinkContext context{comm_, *this, state_, target, services_.openIdentity};
     const int result = ReadPagerCommand(context);
     progress_ = nullptr;
+    if (result == kOk) {
+        // The read stands whether or not its backup could be kept; the user is told.
+        const QString folder =
+            services_.backupFolder.isEmpty() ? ReadBackupFolder() : services_.backupFolder;
+        const ReadBackupResult backup =
+            KeepReadBackup(target.image, QDateTime::currentDateTime(), folder);
+        if (!backup.kept)
+            services_.messages.ShowCodeMessageWithReason(kWarnReadNotKept, MessageStyle::Warning,
+                                                         backup.failure.toStdString());
+    }
     return result;
 }
 

@@ -29,6 +29,8 @@ class DesktopPagerLink final : public PagerLink, private LinkHost {
         CodeMessageSink& messages;
         qelLangPack& langPack;
         MessageBoxPresenter& boxes;
+        // Where every read is also kept; empty: the user's backup folder.
+        QString backupFolder = {};
     };
 
     explicit DesktopPagerLink(const Services& services);

@@ -338,6 +338,13 @@ void TFormCodeplug::ShowPageFromNode(PageKind page, const QString& nodeText) {
 
 void TFormCodeplug::RebuildTree(int codeCount, int profileCount, int productionType,
                                 bool handOnToProfilePages) {
+    // A page that changed ProfileCount (General, Features, Password / OTA) passes the new count
+    // here; the Profile option page, which owns it, takes it before it is handed on.
+    if (handOnToProfilePages) {
+        shared_.profileCount = profileCount;
+        pages_[static_cast<std::size_t>(Index(PageKind::ProfileOption))]->ReceiveShared(
+            shared_, Mask(SharedValue::ProfileCount));
+    }
     if (rebuildTree_) rebuildTree_(codeCount, profileCount, productionType, handOnToProfilePages);
 }
 

@@ -767,9 +767,9 @@ void TMainForm::SaveAs() {
             kButtonYes)
             return;
     }
-    if (SaveCodeplugFile(form->Document(), path.toStdString()) != 1) {
-        // The model reports nothing here; say that the file was not written.
-        services_.messages.ShowCodeMessage(kErrDiskFull, MessageStyle::Error);
+    std::string reason;
+    if (SaveCodeplugFile(form->Document(), path.toStdString(), &reason) != 1) {
+        services_.messages.ShowCodeMessageWithReason(kErrFileNotSaved, MessageStyle::Error, reason);
         return;
     }
 
@@ -819,6 +819,9 @@ void TMainForm::ShowAbout() {
     addLine("ProductName", QString::fromLatin1(kAboutProductName));
     addLine("Version", QString::fromLatin1(kAboutVersion));
     addLine("Date", QString::fromLatin1(kAboutDate));
+    if (!services_.backupFolder.isEmpty())
+        addLine("BackupFolder", QStringLiteral("Every read is also kept in %1")
+                                    .arg(QDir::toNativeSeparators(services_.backupFolder)));
     addLine("Copyright", QString::fromLatin1(kMakerNotice));
     QLabel* link =
         addLine("WebLink",

@@ -51,6 +51,8 @@ class TMainForm : public QMainWindow {
         std::function<qint64(const QString& folder)> freeBytes;
         // The "Com Port" dialog, modal.
         std::function<void(QWidget* parent)> showPortDialog;
+        // Where every read is also kept; shown in the About box.
+        QString backupFolder = {};
     };
 
     explicit TMainForm(const Services& services, QWidget* parent = nullptr);

@@ -8,9 +8,10 @@
 namespace q5 {
 
 ProgressWindow::ProgressWindow(const QString& caption, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      title_(caption.isEmpty() ? QStringLiteral("Progress") : caption) {
     setObjectName(QStringLiteral("ProgressForm"));
-    setWindowTitle(caption.isEmpty() ? QStringLiteral("Progress") : caption);
+    setWindowTitle(title_);
     setWindowModality(Qt::ApplicationModal);
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -25,6 +26,8 @@ ProgressWindow::ProgressWindow(const QString& caption, QWidget* parent)
 
 void ProgressWindow::SetPosition(int percent) {
     bar_->setValue(qBound(0, percent, 100));
+    setWindowTitle(title_ + QLatin1Char(' ') + QString::number(bar_->value()) +
+                   QStringLiteral(" %"));
 }
 
 int ProgressWindow::Position() const {

@@ -7,10 +7,15 @@
 namespace q5 {
 
 int CodeMessageService::ShowCodeMessage(int code, MessageStyle style) {
+    return ShowCodeMessageWithReason(code, style, std::string());
+}
+
+int CodeMessageService::ShowCodeMessageWithReason(int code, MessageStyle style,
+                                                  const std::string& reason) {
     if (!langPack_.LoadPage(QStringLiteral("msg.l"))) return 0;
-    const auto request =
-        DecideCodeMessage(code, style, [this](int n) { return langPack_.Text(n); });
+    auto request = DecideCodeMessage(code, style, [this](int n) { return langPack_.Text(n); });
     if (!request) return 0;
+    if (!reason.empty()) request->text += QStringLiteral("\n\n") + QString::fromStdString(reason);
     return presenter_.Show(*request);
 }
 

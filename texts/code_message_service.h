@@ -16,6 +16,7 @@ class CodeMessageService final : public CodeMessageSink {
         : langPack_(langPack), presenter_(presenter) {}
 
     int ShowCodeMessage(int code, MessageStyle style) override;
+    int ShowCodeMessageWithReason(int code, MessageStyle style, const std::string& reason) override;
 
   private:
     qelLangPack& langPack_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "model/code_message_sink.h"
@@ -18,7 +19,23 @@ class RecordingCodeMessageSink final : public CodeMessageSink {
         bool operator==(const Shown&) const = default;
     };
 
+    int ShowCodeMessageWithReason(int code, MessageStyle style,
+                                  const std::string& reason) override {
+        reasons.push_back(reason);
+        return Answer(code, style);
+    }
     int ShowCodeMessage(int code, MessageStyle style) override {
+        reasons.emplace_back();
+        return Answer(code, style);
+    }
+
+    std::vector<Shown> shown;
+    std::vector<std::string> reasons;  // one per message, empty when none was given
+    std::deque<int> queuedAnswers;
+    int presetAnswer = 0;
+
+  private:
+    int Answer(int code, MessageStyle style) {
         shown.push_back({code, style});
         if (!queuedAnswers.empty()) {
             const int answer = queuedAnswers.front();
@@ -30,10 +47,6 @@ class RecordingCodeMessageSink final : public CodeMessageSink {
         if (style == MessageStyle::Retry) return kButtonRetry;
         return kButtonOk;
     }
-
-    std::vector<Shown> shown;
-    std::deque<int> queuedAnswers;
-    int presetAnswer = 0;
 };
 
 }  // namespace q5

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/block_a_codec.h"
 #include "tests/model/settings_fixture.h"
 
@@ -98,6 +100,31 @@ TEST(BlockA, ModelCodeAndIdentityTextsComeFromTheHandshakeOnlyForThePager) {
     EXPECT_EQ(codeplug.image.Byte(577), 'P');
     EXPECT_EQ(codeplug.image.Byte(591), 'P');
     EXPECT_EQ(codeplug.image.Byte(615), 'Q');
+}
+
+// The list of drop words is derived, so a stored word that is not in it goes back unchanged
+// until the user chooses another item or coding format.
+TEST(BlockA, StoredDropWordIsKeptUntilAnotherItemIsChosen) {
+    CodeplugImage image = MakeFactoryDefaultImage({});  // POCSAG 1200
+    image.SetWordLE(558, 1000);
+    const struct {
+        const char* name;
+        std::function<void(BlockASettings&)> edit;
+        std::uint16_t word;
+    } cases[] = {
+        {"nothing chosen", [](BlockASettings&) {}, 1000},
+        {"another item", [](BlockASettings& a) { a.cpwPsd_Rc_Addr_Drop_PatchNum_Index = 1; }, 265},
+        {"another coding format", [](BlockASettings& a) { a.codingFormat = 2; },
+         kRcDropPatchWords[2][3]},
+    };
+    for (const auto& c : cases) {
+        Codeplug codeplug = LoadImage(image);
+        c.edit(codeplug.settings.blockA);
+        Codeplug reloaded = test::SaveAndReload(codeplug);
+        EXPECT_EQ(codeplug.image.WordLE(558), c.word) << c.name;
+        EncodeAllForFile(reloaded);  // and again after the file is opened anew
+        EXPECT_EQ(reloaded.image.WordLE(558), c.word) << c.name;
+    }
 }
 
 }  // namespace

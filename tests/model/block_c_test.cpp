@@ -75,6 +75,17 @@ TEST(BlockC, SmsNumberPlacementFollowsTheFormatAndLength) {
     EXPECT_EQ(Bytes(codeplug.image, 32158, 21), std::string("123") + std::string(18, '\0'));
 }
 
+TEST(BlockC, SmsNumberDecodesWholeWhenItsLengthByteFellBehind) {
+    Codeplug codeplug = GsmDefault();
+    SetSlotText(codeplug.settings.blockC.cpbGss_SMS_Phone_Number, "0123456789");
+    codeplug.settings.blockC.smsPhoneNumberLength = 10;
+    EncodeAllForFile(codeplug);
+    codeplug.image.SetByte(32157, 4);
+    const Codeplug loaded = LoadImage(codeplug.image);
+    EXPECT_STREQ(loaded.settings.blockC.cpbGss_SMS_Phone_Number.data(), "0123456789");
+    EXPECT_EQ(loaded.settings.blockC.smsPhoneNumberLength, 4);
+}
+
 TEST(BlockC, RebuiltBytesAndPromptBlockConstants) {
     Codeplug codeplug = GsmDefault();
     codeplug.image.SetByte(33215, 0xFF);

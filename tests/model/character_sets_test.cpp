@@ -16,8 +16,7 @@ TEST(CharacterSets, PairTablesByPromptCharacterSetPosition) {
         {0, 0x5B, u'['}, {0, 0x7E, u'~'}, {1, 0x40, u'§'}, {1, 0x5B, u'Ä'}, {1, 0x7E, u'ß'},
         {1, 0x23, u'#'}, {2, 0x40, u'ù'}, {2, 0x5D, u'é'}, {2, 0x7E, u'ì'}, {3, 0x23, u'ê'},
         {3, 0x5C, u'Ç'}, {3, 0x5F, u'ô'}, {3, 0x7E, u'û'}, {4, 0x5D, u']'}, {4, 0x7B, u'{'},
-        {5, 0x5B, u'['},
-        {6, 0x7D, u'}'}, {7, 0x40, u'@'}, {9, 0x5B, u'['},
+        {5, 0x5B, u'['}, {6, 0x7D, u'}'}, {7, 0x40, u'@'}, {9, 0x5B, u'['},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PagerCharToPage(c.pager, c.characterSet), c.page)

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "model/codeplug_file.h"
 #include "model/factory_default.h"
 #include "model/status_codes.h"
+#include "tests/model/settings_fixture.h"
 
 namespace q5 {
 namespace {
@@ -420,6 +423,76 @@ TEST_F(CodeplugFileOnDisk, SaveReplacesAnExistingFileCompletely) {
     codeplug.image = SampleImage();
     ASSERT_EQ(SaveCodeplugFile(codeplug, path), kOk);
     EXPECT_EQ(fs::file_size(path), FormatCodeplugRecords(codeplug.image).size());
+}
+
+// A decoded document with an edit that encoding will put into the image.
+Codeplug EditedDocument() {
+    Codeplug codeplug = test::LoadImage(MakeFactoryDefaultImage({}));
+    const std::string name = "EDITED";
+    std::copy(name.begin(), name.end(), codeplug.settings.texts.FolderNames[0].begin());
+    codeplug.settings.blockA.radioByte40 ^= 0x5A;
+    return codeplug;
+}
+
+void ExpectSameDocument(const Codeplug& now, const Codeplug& before, const std::string& name) {
+    EXPECT_EQ(now.image, before.image) << name;
+    EXPECT_EQ(now.settings, before.settings) << name;
+    EXPECT_EQ(now.sectionStarts, before.sectionStarts) << name;
+    EXPECT_EQ(now.versionText, before.versionText) << name;
+}
+
+TEST_F(CodeplugFileOnDisk, FailedSaveTellsWhyAndLeavesTheDocumentAsItWas) {
+    fs::create_directories(folder_ / "taken.cp");
+    Write("plain", "a file where a folder is expected");
+    const struct {
+        const char* name;
+        fs::path path;
+        std::errc reason;
+    } cases[] = {
+        {"a folder in the file's place", folder_ / "taken.cp", std::errc::is_a_directory},
+        {"a missing folder", folder_ / "missing" / "x.cp", std::errc::no_such_file_or_directory},
+        {"a file in the folder's place", folder_ / "plain" / "x.cp", std::errc::not_a_directory},
+    };
+    for (const auto& c : cases) {
+        Codeplug codeplug = EditedDocument();
+        Codeplug encoded = codeplug;
+        EncodeAllForFile(encoded);
+        ASSERT_NE(encoded.image, codeplug.image) << "the edit must change the image";
+
+        const Codeplug before = codeplug;
+        std::string reason;
+        EXPECT_EQ(SaveCodeplugFile(codeplug, c.path, &reason), 0) << c.name;
+        EXPECT_EQ(reason, std::make_error_code(c.reason).message()) << c.name;
+        ExpectSameDocument(codeplug, before, c.name);
+    }
+}
+
+// A write that the system stops midway (here the file size limit, as a full disk would) keeps
+// the previous file and the document, and names the system's reason.
+TEST_F(CodeplugFileOnDisk, WriteStoppedMidwayKeepsFileAndDocumentAndTellsWhy) {
+    const fs::path target = Write("keep.cp", "previous contents");
+    Codeplug codeplug = EditedDocument();
+    const Codeplug before = codeplug;
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{8192, limit.rlim_max};
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string reason;
+    const int result = SaveCodeplugFile(codeplug, target, &reason);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(reason, std::make_error_code(std::errc::file_too_large).message());
+    ExpectSameDocument(codeplug, before, "file size limit");
+    std::string contents;
+    ASSERT_TRUE(ReadWholeFile(target, contents));
+    EXPECT_EQ(contents, "previous contents");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_)) ++entries;
+    EXPECT_EQ(entries, 1);  // no temporary left behind
 }
 
 }  // namespace

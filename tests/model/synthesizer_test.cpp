@@ -2,8 +2,8 @@
 
 #include "model/field_index.h"
 #include "model/frequency.h"
-#include "tests/model/settings_fixture.h"
 #include "model/synthesizer.h"
+#include "tests/model/settings_fixture.h"
 
 namespace q5 {
 namespace {

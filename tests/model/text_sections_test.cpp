@@ -370,5 +370,20 @@ TEST(LogoSection, PendingLogoStaysInsideItsSection) {
     EXPECT_EQ(s.image().WordLE(6628), 8000);  // the directory names where the names are
 }
 
+TEST(LogoSection, PlacedLogoIsWhatLaterEncodingsKeep) {
+    Sections s;
+    s.PutCanned({"ERR"});
+    s.PutText(kLogo, "\x40\x40OLD");
+    ASSERT_EQ(s.Decode(), 0);
+    s.texts.LogoBuffer.fill(0xA5);
+    s.texts.LogoPending = true;
+    s.Encode();
+    s.Encode();  // a second save or write of the same document
+    EXPECT_EQ(s.image().Byte(kLogo), 64);
+    EXPECT_EQ(s.image().Byte(kLogo + 2), 0xA5);
+    EXPECT_EQ(s.image().Byte(kLogo + 1277), 0xA5);
+    EXPECT_TRUE(SectionChecksumHolds(s.image(), kLogo, 1280));
+}
+
 }  // namespace
 }  // namespace q5

@@ -288,6 +288,18 @@ class MainFormTest : public QObject {
         QCOMPARE(form.CurrentCodeplugName(), fileA_);
     }
 
+    // A save that the system refuses says so with the system's reason, not "disk full".
+    void saveAsThatCannotWriteShowsTheSystemsReason() {
+        TMainForm& form = StartedForm();
+        form.OpenFiles({fileA_});
+        const QString target = QDir(dir_->path()).filePath(QStringLiteral("no-such-folder/new.cp"));
+        chooser_.saveAnswers = {target};
+        form.SaveAs();
+        QCOMPARE(Codes(), std::vector<int>{kErrFileNotSaved});
+        QCOMPARE(messages_.reasons.back(), std::string("No such file or directory"));
+        QCOMPARE(form.CurrentCodeplugName(), fileA_);
+    }
+
     void readPagerNamesAreUniqueAndReuseTheLowestFreeNumber() {
         TMainForm& form = StartedForm();
         form.ReadPager();

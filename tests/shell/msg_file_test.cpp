@@ -1,6 +1,7 @@
 // The English message file as it lies beside the built programs.
 #include <gtest/gtest.h>
 
+#include "model/status_codes.h"
 #include "texts/code_message_decision.h"
 #include "texts/lang_pack.h"
 
@@ -20,9 +21,10 @@ TEST_F(EnglishMessageFile, EveryCodeTheProgramShowsHasAText) {
     std::vector<int> codes = {0,   1,   -1,  -2,  -4,  -5,  -7,  -8,  -9,   -11,  -13,  -15,
                               -16, -17, -18, -19, -22, -30, -35, -48, -51,  -53,  -54,  -55,
                               -56, -57, -58, -59, -60, -61, -67, -68, -69,  -70,  -71,  -72,
-                              -73, -76, -78, -79, -80, -82, -88, -99, -100, -101, -102, -104};
+                              -73, -76, -78, -79, -80, -82, -88, -99, -100, -101, -102, -104, -105, -106};
     for (int code = -83; code >= -87; --code) codes.push_back(code);
     for (int code = -95; code >= -98; --code) codes.push_back(code);
+    codes.push_back(kErrFileNotSaved);
     for (int code : codes)
         EXPECT_FALSE(pack_.Text(MessageLineIndex(code)).trimmed().isEmpty()) << code;
 }

@@ -1,12 +1,16 @@
-// A whole session against the simulated pager: Read Pager, an edit, Save As, Write Pager.
+// A whole session against the simulated pager: Read Pager (with its backup), another codeplug
+// opened beside it, an edit, Save As and Write Pager of the window that was read.
 
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QTabWidget>
 #include <QtTest>
 #include <memory>
 
 #include "model/codeplug.h"
 #include "model/codeplug_file.h"
+#include "model/field_io.h"
 #include "shell/desktop_pager_link.h"
 #include "shell/form_codeplug.h"
 #include "shell/main_form.h"
@@ -73,7 +77,8 @@ class PagerRoundTripTest : public QObject {
             general = page.get();
             return page;
         });
-        DesktopPagerLink link({identity, messages, lang, boxes});
+        const QString backups = dir.filePath(QStringLiteral("backups"));
+        DesktopPagerLink link({identity, messages, lang, boxes, backups});
         link.SetSelectedPortName(device);
         TMainForm form({lang,
                         messages,
@@ -94,6 +99,34 @@ class PagerRoundTripTest : public QObject {
         QVERIFY(general != nullptr);
         const Flag before = general->taken;
 
+        // Exactly one backup, loadable, holding the pager's blocks as they were.
+        Codeplug inSource;
+        OpenCodeplugIdentity sourceIdentity;
+        QCOMPARE(LoadCodeplugFile(inSource, sourceIdentity, source.toStdString(), messages), 1);
+        const QStringList kept = QDir(backups).entryList({QStringLiteral("*.cp")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        Codeplug backup;
+        OpenCodeplugIdentity backupIdentity;
+        QCOMPARE(LoadCodeplugFile(backup, backupIdentity,
+                                  QDir(backups).filePath(kept[0]).toStdString(), messages),
+                 1);
+        for (std::size_t i = 0; i < kImageSize; ++i) {
+            const bool linked =
+                i < kCharsetAreaStart || (i >= kBlockBStart && i < kPromptBlockStart);
+            if (linked && backup.image.Byte(i) != inSource.image.Byte(i))
+                QFAIL(qPrintable(QStringLiteral("backup byte %1 differs").arg(i)));
+        }
+
+        // Another codeplug of the same identity, loaded last, must not leak into the write.
+        Codeplug other = inSource;
+        SetSlotText(other.settings.codes.CodeText[0], "1234567");
+        const QString otherFile = dir.filePath(QStringLiteral("other.cp"));
+        QCOMPARE(SaveCodeplugFile(other, otherFile.toStdString()), 1);
+        form.OpenFiles({otherFile});
+        QCOMPARE(form.OpenWindowCount(), 2);
+        form.LeftPanel()->setCurrentIndex(0);
+        QCOMPARE(form.CurrentCodeplugName(), QStringLiteral("NONAME1"));
+
         const QString saved = dir.filePath(QStringLiteral("edited.cp"));
         chooser.saveAnswers = {saved};
         form.SaveAs();
@@ -112,6 +145,8 @@ class PagerRoundTripTest : public QObject {
         OpenCodeplugIdentity pagerIdentity;
         QCOMPARE(LoadCodeplugFile(inPager, pagerIdentity, written.toStdString(), messages), 1);
         QCOMPARE(inPager.settings.blockB.cpfMpc_Out_Of_Range, Flag(before ? 0 : 1));
+        QCOMPARE(std::string(inPager.settings.codes.CodeText[0].data()),
+                 std::string(inSource.settings.codes.CodeText[0].data()));
 
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));

@@ -1,0 +1,172 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "model/codeplug.h"
+#include "model/codeplug_file.h"
+#include "model/password_keys.h"
+#include "pages/register_pages.h"
+#include "shell/config_tree_widget.h"
+#include "shell/form_codeplug.h"
+#include "shell/main_form.h"
+#include "tests/shell/window_test_support.h"
+#include "texts/lang_pack.h"
+#include "texts/recording_code_message_sink.h"
+#include "texts/recording_message_box_presenter.h"
+
+using namespace q5;
+
+// The Alert, Password / OTA and Features pages in the program's own windows: edits made on
+// the pages reach a saved file and come back when it is opened again.
+class PagesInWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<qelLangPack> lang_;
+    RecordingCodeMessageSink messages_;
+    RecordingMessageBoxPresenter boxes_;
+    test::ScriptedFileChooser chooser_;
+    std::unique_ptr<Codeplug> codeplug_;
+    OpenCodeplugIdentity identity_;
+    PageRegistry pages_;
+    std::unique_ptr<TMainForm> form_;
+
+    ConfigTreeWidget* Tree() {
+        return qobject_cast<ConfigTreeWidget*>(
+            form_->LeftPanel()->widget(form_->LeftPanel()->currentIndex()));
+    }
+    bool Select(TreeCaption caption) {
+        ConfigTreeWidget* tree = Tree();
+        return tree && tree->SelectNode(tree->TreeModel().FirstLevelIndex(caption));
+    }
+    QWidget* PageWidget(PageKind kind) {
+        SettingPage* page = form_->CodeplugWindow(0)->Page(kind);
+        return page ? page->Widget() : nullptr;
+    }
+    template <typename T>
+    T* Control(PageKind kind, const char* name) {
+        QWidget* page = PageWidget(kind);
+        T* child = page ? page->findChild<T*>(QLatin1String(name)) : nullptr;
+        if (!child) qWarning("missing control %s", name);
+        return child;
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(test::CopyLanguageFiles(dir_->path()));
+        lang_ = std::make_unique<qelLangPack>();
+        lang_->SetBaseFolders({dir_->path()});
+        messages_ = {};
+        messages_.presetAnswer = kButtonYes;
+        codeplug_ = std::make_unique<Codeplug>();
+        identity_.Clear();
+        pages_.Clear();
+        RegisterSettingPages(pages_);
+        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, *codeplug_, identity_,
+                                     pages_, nullptr,   {},     {},       {}};
+        form_ = std::make_unique<TMainForm>(services);
+        RegisterConfigTree([this] { return form_->Captions(); });
+        QVERIFY(form_->Start());
+        form_->show();
+        form_->OpenFiles({test::WriteDefaultCodeplug(dir_->path(), QStringLiteral("a.cp"))});
+        QCOMPARE(form_->OpenWindowCount(), 1);
+    }
+
+    void cleanup() {
+        TreeRegistry::Default() = nullptr;
+        form_.reset();
+    }
+
+    void editsOfTheThreePagesSurviveSaveAs() {
+        QVERIFY(Select(kCaptionAlert));
+        QCOMPARE(form_->CodeplugWindow(0)->VisiblePage(), PageKind::Alert);
+        Control<QComboBox>(PageKind::Alert, "cb_cpbPsd_Out_Of_Range_Time")->setCurrentIndex(7);
+        Control<QComboBox>(PageKind::Alert, "cb_cpbUif_Out_Of_Range_Timeout")->setCurrentIndex(5);
+        // "10 min" needs 10 minutes: the tree stays on Alert and says why.
+        messages_.shown.clear();
+        QVERIFY(!Select(kCaptionPasswordOta));
+        QCOMPARE(form_->CodeplugWindow(0)->VisiblePage(), PageKind::Alert);
+        QVERIFY(!messages_.shown.empty());
+        QCOMPARE(messages_.shown.back().code, -88);
+        Control<QComboBox>(PageKind::Alert, "cb_cpbUif_Out_Of_Range_Timeout")->setCurrentIndex(11);
+        Control<QComboBox>(PageKind::Alert, "cb_cpbPsd_Reminder_Alert_pattern_index")
+            ->setCurrentIndex(3);
+        Control<QTreeWidget>(PageKind::Alert, "alert_vst")
+            ->topLevelItem(1)
+            ->setCheckState(0, Qt::Checked);
+
+        QVERIFY(Select(kCaptionPasswordOta));
+        Control<QLineEdit>(PageKind::Password, "ed_cpbPfc_Rd_Msg_Super_Pswd")
+            ->setText(QStringLiteral("UUUUDDDDLLRR"));
+        Control<QLineEdit>(PageKind::Password, "ed_cpwPfc_Rd_Msg_Ower_Pswd")
+            ->setText(QStringLiteral("RRUUD"));
+        Control<QLineEdit>(PageKind::Password, "ed_cpwPfc_Rd_Msg_Valid_Duration_h")
+            ->setText(QStringLiteral("1"));
+        Control<QLineEdit>(PageKind::Password, "ed_otaPassword")->setText(QStringLiteral("AB12"));
+        Control<QLineEdit>(PageKind::Password, "ed_cpbDlc_Password")
+            ->setText(QStringLiteral("PAGER1"));
+
+        QVERIFY(Select(kCaptionFeatures));
+        Control<QLineEdit>(PageKind::Features, "ed_cpbPsd_Fma_Rmm_Eot_Char")
+            ->setText(QStringLiteral("0B"));
+        Control<QTreeWidget>(PageKind::Features, "vst2")
+            ->topLevelItem(16)
+            ->setCheckState(0, Qt::Checked);
+        Control<QComboBox>(PageKind::Features, "cb_cpfBlc_Normal_Backlight")->setCurrentIndex(4);
+        Control<QCheckBox>(PageKind::Features, "ck_cpfUif_Show_Standby_Prompt1")->setChecked(true);
+        Control<QLineEdit>(PageKind::Features, "ed_cpbUif_Standby_Prompt_Line_1")
+            ->setText(QStringLiteral("HELLO"));
+
+        const QString saved = QDir(dir_->path()).filePath(QStringLiteral("b.cp"));
+        chooser_.saveAnswers.push_back(saved);
+        form_->SaveAs();
+        QVERIFY2(QFileInfo::exists(saved), "Save As wrote nothing");
+
+        Codeplug reread;
+        OpenCodeplugIdentity identity;
+        RecordingCodeMessageSink sink;
+        QCOMPARE(LoadCodeplugFile(reread, identity, saved.toStdString(), sink), 1);
+        const BlockBSettings& b = reread.settings.blockB;
+        QCOMPARE(int(b.cpbPsd_Out_Of_Range_Time), 7);
+        QCOMPARE(int(b.cpbUif_Out_Of_Range_Timeout), 12);
+        QCOMPARE(int(b.reminderAlertValue), 22);
+        QCOMPARE(int(b.AlertListFlag[5]), 1);
+        QCOMPARE(UnpackPasswordKeys(b.cpbPfc_Rd_Msg_Super_Pswd, 12), std::string("UUUUDDDDLLRR"));
+        QCOMPARE(UnpackPasswordKeys(b.cpwPfc_Rd_Msg_Ower_Pswd, b.ownerPasswordKeyCount),
+                 std::string("RRUUD"));
+        QCOMPARE(int(b.cpwPfc_Rd_Msg_Valid_Duration), 3600);
+        QCOMPARE(std::string(SlotText(b.otaPassword)), std::string("000000AB12"));
+        QCOMPARE(std::string(SlotText(b.cpbDlc_Password)).substr(0, 6), std::string("PAGER1"));
+        QCOMPARE(std::string(SlotText(reread.settings.blockA.cpbPsd_Fma_Rmm_Eot_Char)),
+                 std::string("0B"));
+        QCOMPARE(int(b.FeatureFlag[16]), 1);
+        QCOMPARE(int(b.cpfBlc_Normal_Backlight), 4);
+        QCOMPARE(int(b.cpfUif_Show_Standby_Prompt1), 1);
+        QCOMPARE(std::string(SlotText(b.cpbUif_Standby_Prompt_Line_1)), std::string("HELLO"));
+    }
+
+    void enablingOtaRebuildsTheTreeWithTheOtaProfile() {
+        QVERIFY(Select(kCaptionPasswordOta));
+        auto* enable = Control<QRadioButton>(PageKind::Password, "rb_cpfFma_Rf_Programming_Enable");
+        QVERIFY(!enable->isChecked());  // the factory default has OTA programming off
+        auto profileNodes = [this] {
+            const ConfigTreeModel& model = Tree()->TreeModel();
+            return model.rowCount(model.FirstLevelIndex(kCaptionProfile));
+        };
+        QVERIFY(Tree());
+        const int before = profileNodes();
+        enable->click();
+        QVERIFY(Tree());
+        // The rebuilt tree adds the OTA profile's node.
+        QCOMPARE(profileNodes(), before + 1);
+        QCOMPARE(form_->LeftPanel()->count(), 1);
+    }
+};
+
+QTEST_MAIN(PagesInWindowTest)
+#include "pages_in_window_test.moc"
