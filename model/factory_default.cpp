@@ -32,6 +32,7 @@ constexpr std::uint32_t kDefaultFolders = 0x0000000F;  // folders 1..4
 constexpr std::uint8_t kNoLeadingCode = 0x80;          // both bytes: the folder has none
 constexpr const char* kDefaultOwnerKeys = "UDLR";
 constexpr std::uint8_t kClampedMinimum = 19;  // bytes that decode as at least 19
+constexpr std::uint16_t kDefaultPasswordTimeout = 12 * 3600;  // seconds
 
 // The identity bytes, directories and version words that the encoders build on.
 CodeplugImage IdentityImage(const PagerIdentity& identity) {
@@ -73,7 +74,7 @@ void FillDefaults(WorkingSettings& s, const PagerIdentity& identity) {
     a.cpwPsd_Rc_Addr_Drop_PatchNum_Index = kRcDropPatchDefaultPosition;
     a.cpb_Production_Type = static_cast<ListIndex>(ProductionTypePosition(identity.productionType));
     a.cpfFma_Rf_Programming_Disabled = 0;
-    SetSlotText(a.cpbPsd_Fma_Rmm_Eot_Char, "00");
+    SetSlotText(a.cpbPsd_Fma_Rmm_Eot_Char, "04");  // EOT
 
     CodeSettings& c = s.codes;
     c.FunctionType.fill('X');
@@ -90,7 +91,7 @@ void FillDefaults(WorkingSettings& s, const PagerIdentity& identity) {
     b.byte6302 = kClampedMinimum;
     b.byte6303 = kClampedMinimum;
     b.cpfMpc_Alert_Volume = 2;
-    b.cpbPsd_Out_Of_Range_Time = 4;
+    b.cpbPsd_Out_Of_Range_Time = 2;  // "2 min", within the 3 minutes' alert
     b.cpbFma_Max_Msgs_In_Folder = 3;
     b.cpbMpc_Alert_Duration = 1;
     b.cpbUif_Out_Of_Range_Timeout = 3;
@@ -103,9 +104,19 @@ void FillDefaults(WorkingSettings& s, const PagerIdentity& identity) {
     SetSlotText(b.cpbDlc_Password, "          ");
     b.ownerPasswordKeyCount = 4;
     b.cpwPfc_Rd_Msg_Ower_Pswd = static_cast<std::uint16_t>(PackPasswordKeys(kDefaultOwnerKeys));
+    b.cpwPfc_Rd_Msg_Valid_Duration = kDefaultPasswordTimeout;
+    b.cpbUif_Auto_Key_Lock_Time = 1;
     b.cplPsd_Profile_Enable = 1;
     b.ProfileActive[0] = 2;
     b.ProfileValidSources[0][0] = 0x0F;  // code 1, functions A..D
+
+    // Within the ranges the pages keep, so that opening and saving a new codeplug changes nothing.
+    BlockCSettings& c3 = s.blockC;
+    c3.cpbGss_Max_ACK_Timeout_Timer = 30;
+    c3.cpbFma_OTA_Dummy_Max_Period_Timer = 60;
+    c3.cpbFma_OTA_Dummy_Min_Period_Timer = 5;
+    c3.cpbPfc_OTA_Dummy_Out_Range_Cnt = 1;
+    c3.cpbPfc_OTA_Dummy_In_Range_Cnt = 1;
 }
 
 }  // namespace

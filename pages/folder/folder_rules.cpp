@@ -180,7 +180,7 @@ FolderControls FolderRules::ControlsOfValues() const {
         row.alert.escalating = a[kAlertEscalating] != 0;
         row.alert.fixAlert = a[kAlertFixAlert] != 0;
         row.alert.vibrationInterval = a[kAlertVibrationInterval] != 0;
-        row.alert.alertMode = ListPosition(a[kAlertMode], kAlertModeItems);
+        row.alert.alertMode = ListPosition(a[kAlertMode], kFolderAlertModeItems);
         row.alert.alertPattern = ListPosition(a[kAlertPattern], kAlertPatternItems);
         row.alert.backlight = ListPosition(a[kAlertBacklight], kBacklightItems);
     }

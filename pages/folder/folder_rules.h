@@ -19,11 +19,11 @@ inline constexpr int kAckLeadingCodes = 7;
 inline constexpr int kFolderPromptMaxLength = 21;
 inline constexpr int kFolderLeadCodeLength = 2;
 inline constexpr int kSpFolder = 30;                   // index of folder 31
-inline constexpr int kOtaFolder = 31;                  // index of folder 32
+inline constexpr int kOtaFolderIndex = 31;             // index of folder 32
 inline constexpr int kOtaFolderBasicLite = 9;          // index of folder 10
 inline constexpr std::uint8_t kNoLeadCodeByte = 0x80;  // both bytes: the folder has none
 
-inline constexpr int kAlertModeItems = 6;
+inline constexpr int kFolderAlertModeItems = 6;
 inline constexpr int kAlertPatternItems = 18;
 inline constexpr int kBacklightItems = 8;
 
@@ -126,7 +126,7 @@ class FolderRules {
     const FolderInputs& Inputs() const { return inputs_; }
 
     int OtaFolder() const {
-        return IsBasicLite(inputs_.productionType) ? kOtaFolderBasicLite : kOtaFolder;
+        return IsBasicLite(inputs_.productionType) ? kOtaFolderBasicLite : kOtaFolderIndex;
     }
     int VisibleRows() const {
         return IsBasicLite(inputs_.productionType) ? kFoldersBasicLite : kFolders;

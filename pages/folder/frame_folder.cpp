@@ -66,7 +66,7 @@ void SetIndex(QComboBox* box, int index) {
 
 TFrameFolder::TFrameFolder(CodeplugPageHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("FrameFolder"));
-    for (int i = 0; i < kAlertModeItems; ++i)
+    for (int i = 0; i < kFolderAlertModeItems; ++i)
         alertModeItems_[static_cast<std::size_t>(i)] = QString::fromLatin1(kAlertModes[i]);
     for (int i = 0; i < kBacklightItems; ++i)
         backlightItems_[static_cast<std::size_t>(i)] = QString::fromLatin1(kBacklights[i]);
@@ -305,7 +305,7 @@ void TFrameFolder::LoadCaptions(const QString& captionFileName) {
     set(lb_alertMode, kFolderLineAlertModeHeading);
     set(lb_alertPattern, kFolderLineAlertPatternHeading);
     set(lb_pagingBacklight, kFolderLinePagingBacklightHeading);
-    for (int i = 0; i < kAlertModeItems; ++i) {
+    for (int i = 0; i < kFolderAlertModeItems; ++i) {
         const QString text = pack.Text(kFolderLineAlertModeItems + i);
         if (!text.isEmpty()) alertModeItems_[static_cast<std::size_t>(i)] = text;
     }

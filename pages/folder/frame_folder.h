@@ -60,7 +60,7 @@ class TFrameFolder : public QWidget, public SettingPage {
     // Giving back applies the pending reserved-folder resets to the page values as well.
     mutable FolderRules rules_;
     FolderControls shown_;  // access and layout of the last show
-    std::array<QString, kAlertModeItems> alertModeItems_;
+    std::array<QString, kFolderAlertModeItems> alertModeItems_;
     QString toneName_ = QStringLiteral("STD Tone");
     std::array<QString, kBacklightItems> backlightItems_;
 

@@ -31,11 +31,10 @@ int main(int argc, char** argv) {
     RecordingCodeMessageSink messages;
     RecordingMessageBoxPresenter boxes;
     test::ScriptedFileChooser chooser;
-    Codeplug codeplug;
     OpenCodeplugIdentity identity;
     PageRegistry pages;
     RegisterSettingPages(pages);
-    TMainForm::Services services{lang,  messages, boxes, chooser, codeplug, identity,
+    TMainForm::Services services{lang,  messages, boxes, chooser, identity,
                                  pages, nullptr,  {},    {},      {}};
     TMainForm form(services);
     RegisterConfigTree([&form] { return form.Captions(); });

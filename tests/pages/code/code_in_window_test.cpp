@@ -39,7 +39,6 @@ class CodeInWindowTest : public QObject {
     RecordingCodeMessageSink messages_;
     RecordingMessageBoxPresenter boxes_;
     test::ScriptedFileChooser chooser_;
-    std::unique_ptr<Codeplug> codeplug_;
     OpenCodeplugIdentity identity_;
     PageRegistry pages_;
     std::unique_ptr<TMainForm> form_;
@@ -64,11 +63,10 @@ class CodeInWindowTest : public QObject {
         lang_ = std::make_unique<qelLangPack>();
         lang_->SetBaseFolders({dir_->path()});
         messages_ = {};
-        codeplug_ = std::make_unique<Codeplug>();
         identity_.Clear();
         pages_.Clear();
         RegisterSettingPages(pages_);
-        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, *codeplug_, identity_,
+        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, identity_,
                                      pages_, nullptr,   {},     {},       {}};
         form_ = std::make_unique<TMainForm>(services);
         RegisterConfigTree([this] { return form_->Captions(); });

@@ -100,9 +100,9 @@ TEST_P(OtaSwitchedOn, ClearsFolder32WhenShownOrGivenBack) {
     rules.Inputs().otaProgramming = true;  // the Password / OTA page was stored
     if (GetParam().showBeforeGive) {
         const FolderControls c = rules.Show();
-        EXPECT_FALSE(c.rows[kOtaFolder].enabled);
-        EXPECT_EQ(c.rows[kOtaFolder].leadCode, u"");
-        EXPECT_EQ(c.access[kOtaFolder], (FolderRowAccess{false, false, false, false}));
+        EXPECT_FALSE(c.rows[kOtaFolderIndex].enabled);
+        EXPECT_EQ(c.rows[kOtaFolderIndex].leadCode, u"");
+        EXPECT_EQ(c.access[kOtaFolderIndex], (FolderRowAccess{false, false, false, false}));
     }
     WorkingSettings out = s;
     rules.GiveSettings(out);
@@ -159,7 +159,7 @@ TEST(FolderBasicLite, ShowsTenFoldersAndReservesFolder10ForOta) {
     EXPECT_EQ(c.visibleRows, kFoldersBasicLite);
     EXPECT_EQ(rules.OtaFolder(), kOtaFolderBasicLite);
     EXPECT_FALSE(c.access[kOtaFolderBasicLite].enableBox);
-    EXPECT_TRUE(c.access[kOtaFolder].enableBox);
+    EXPECT_TRUE(c.access[kOtaFolderIndex].enableBox);
     EXPECT_EQ(rules.ReportRows().size(), 10u);
 }
 
