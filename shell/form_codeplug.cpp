@@ -261,11 +261,8 @@ int TFormCodeplug::StoreCurrentPage() {
             const int ric = RicIndexOfNode(currentNodeText_);  // "" becomes "RIC 01="
             if (ric >= shared_.codeCount) break;
             result = StoreIfBuilt(P::Code);
-            if (result == 1) {
-                HandOn(P::Code, V::CodeFunctions | V::CodeTexts);
-            } else {
-                services_.messages.ShowCodeMessage(result, MessageStyle::Error);
-            }
+            // A failure is shown once, by whoever asked for the store (tree, Save As, Write).
+            if (result == 1) HandOn(P::Code, V::CodeFunctions | V::CodeTexts);
             break;
         }
         case P::Alert:

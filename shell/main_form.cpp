@@ -701,8 +701,9 @@ void TMainForm::WritePager() {
         services_.messages.ShowCodeMessage(kErrNothingToWorkOn, MessageStyle::Error);
         return;
     }
-    if (form->StoreCurrentPage() != 1) {
-        services_.messages.ShowCodeMessage(kErrNothingToWorkOn, MessageStyle::Error);
+    // The page's own failure says what to correct; "nothing to work on" would not.
+    if (const int stored = form->StoreCurrentPage(); stored != 1) {
+        services_.messages.ShowCodeMessage(stored, MessageStyle::Error);
         return;
     }
     form->PrepareForOutput();
@@ -731,8 +732,8 @@ void TMainForm::SaveAs() {
     if (form->Page(PageKind::Folder) != nullptr && form->RunSaveAsPreStep() != 1) return;
     const int stored = form->StoreCurrentPage();
     if (stored != 1) {
-        if (stored == kErrPageValue || stored == -73 || stored == -88)
-            services_.messages.ShowCodeMessage(stored, MessageStyle::Error);
+        // Every refused store says why; a Save As that silently does nothing looks like a save.
+        services_.messages.ShowCodeMessage(stored, MessageStyle::Error);
         return;
     }
     const int index = IndexOfSubWindow(activeSubWindow_);

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "model/working_settings.h"
+#include "pages/general/frame_general.h"
 #include "shell/caption_lines.h"
 #include "tests/shell/fake_page_host.h"
-#include "pages/general/frame_general.h"
 #include "texts/lang_pack.h"
-#include "model/working_settings.h"
 
 using namespace q5;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pages/general/general_rules.h"
 #include "model/working_settings.h"
+#include "pages/general/general_rules.h"
 
 namespace q5 {
 namespace {

@@ -13,6 +13,7 @@
 #include "shell/config_tree_widget.h"
 #include "shell/form_codeplug.h"
 #include "shell/main_form.h"
+#include "tests/pages/program_window.h"
 #include "tests/shell/window_test_support.h"
 #include "texts/lang_pack.h"
 #include "texts/recording_code_message_sink.h"
@@ -22,63 +23,17 @@ using namespace q5;
 
 // The Alert, Password / OTA and Features pages in the program's own windows: edits made on
 // the pages reach a saved file and come back when it is opened again.
-class PagesInWindowTest : public QObject {
+class PagesInWindowTest : public QObject, protected test::ProgramWindow {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<qelLangPack> lang_;
-    RecordingCodeMessageSink messages_;
-    RecordingMessageBoxPresenter boxes_;
-    test::ScriptedFileChooser chooser_;
-    OpenCodeplugIdentity identity_;
-    PageRegistry pages_;
-    std::unique_ptr<TMainForm> form_;
-
-    ConfigTreeWidget* Tree() {
-        return qobject_cast<ConfigTreeWidget*>(
-            form_->LeftPanel()->widget(form_->LeftPanel()->currentIndex()));
-    }
-    bool Select(TreeCaption caption) {
-        ConfigTreeWidget* tree = Tree();
-        return tree && tree->SelectNode(tree->TreeModel().FirstLevelIndex(caption));
-    }
-    QWidget* PageWidget(PageKind kind) {
-        SettingPage* page = form_->CodeplugWindow(0)->Page(kind);
-        return page ? page->Widget() : nullptr;
-    }
-    template <typename T>
-    T* Control(PageKind kind, const char* name) {
-        QWidget* page = PageWidget(kind);
-        T* child = page ? page->findChild<T*>(QLatin1String(name)) : nullptr;
-        if (!child) qWarning("missing control %s", name);
-        return child;
-    }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(test::CopyLanguageFiles(dir_->path()));
-        lang_ = std::make_unique<qelLangPack>();
-        lang_->SetBaseFolders({dir_->path()});
-        messages_ = {};
+        QVERIFY(StartProgram());
         messages_.presetAnswer = kButtonYes;
-        identity_.Clear();
-        pages_.Clear();
-        RegisterSettingPages(pages_);
-        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, identity_,
-                                     pages_, nullptr,   {},     {},       {}};
-        form_ = std::make_unique<TMainForm>(services);
-        RegisterConfigTree([this] { return form_->Captions(); });
-        QVERIFY(form_->Start());
-        form_->show();
-        form_->OpenFiles({test::WriteDefaultCodeplug(dir_->path(), QStringLiteral("a.cp"))});
-        QCOMPARE(form_->OpenWindowCount(), 1);
+        QVERIFY(!OpenDefault().isEmpty());
     }
 
-    void cleanup() {
-        TreeRegistry::Default() = nullptr;
-        form_.reset();
-    }
+    void cleanup() { StopProgram(); }
 
     void editsOfTheThreePagesSurviveSaveAs() {
         QVERIFY(Select(kCaptionAlert));

@@ -12,6 +12,7 @@
 #include "shell/config_tree_widget.h"
 #include "shell/form_codeplug.h"
 #include "shell/main_form.h"
+#include "tests/pages/program_window.h"
 #include "tests/shell/window_test_support.h"
 #include "texts/lang_pack.h"
 #include "texts/recording_code_message_sink.h"
@@ -31,57 +32,19 @@ bool Load(const QString& path, Codeplug& codeplug) {
 }  // namespace
 
 // The Code, RIC option and Rapid call pages in the program's own windows, with the tree.
-class CodeInWindowTest : public QObject {
+class CodeInWindowTest : public QObject, protected test::ProgramWindow {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<qelLangPack> lang_;
-    RecordingCodeMessageSink messages_;
-    RecordingMessageBoxPresenter boxes_;
-    test::ScriptedFileChooser chooser_;
-    OpenCodeplugIdentity identity_;
-    PageRegistry pages_;
-    std::unique_ptr<TMainForm> form_;
     QString original_;
-
-    ConfigTreeWidget* Tree() {
-        return qobject_cast<ConfigTreeWidget*>(
-            form_->LeftPanel()->widget(form_->LeftPanel()->currentIndex()));
-    }
-    template <typename T>
-    T* Control(PageKind kind, const char* name) {
-        QWidget* page = form_->CodeplugWindow(0)->Page(kind)->Widget();
-        T* control = page->findChild<T*>(QLatin1String(name));
-        if (!control) qWarning("missing control %s", name);
-        return control;
-    }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(test::CopyLanguageFiles(dir_->path()));
-        lang_ = std::make_unique<qelLangPack>();
-        lang_->SetBaseFolders({dir_->path()});
-        messages_ = {};
-        identity_.Clear();
-        pages_.Clear();
-        RegisterSettingPages(pages_);
-        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, identity_,
-                                     pages_, nullptr,   {},     {},       {}};
-        form_ = std::make_unique<TMainForm>(services);
-        RegisterConfigTree([this] { return form_->Captions(); });
-        QVERIFY(form_->Start());
-        form_->show();
-        original_ = test::WriteDefaultCodeplug(dir_->path(), QStringLiteral("a.cp"));
-        form_->OpenFiles({original_});
-        QCOMPARE(form_->OpenWindowCount(), 1);
+        QVERIFY(StartProgram());
+        original_ = OpenDefault();
+        QVERIFY(!original_.isEmpty());
     }
 
-    void cleanup() {
-        TreeRegistry::Default() = nullptr;
-        messages_.presetAnswer = kButtonYes;
-        form_.reset();
-    }
+    void cleanup() { StopProgram(); }
 
     // Codes and functions changed on the pages reach the saved file, and nothing else changes.
     void editsRoundTripThroughSaveAs() {

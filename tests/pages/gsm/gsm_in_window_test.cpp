@@ -12,6 +12,7 @@
 #include "shell/config_tree_widget.h"
 #include "shell/form_codeplug.h"
 #include "shell/main_form.h"
+#include "tests/pages/program_window.h"
 #include "tests/shell/window_test_support.h"
 #include "texts/lang_pack.h"
 #include "texts/recording_code_message_sink.h"
@@ -20,28 +21,13 @@
 using namespace q5;
 
 // The GSM and Canned message pages inside the program's windows, on a GSM codeplug.
-class GsmInWindowTest : public QObject {
+class GsmInWindowTest : public QObject, protected test::ProgramWindow {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<qelLangPack> lang_;
-    RecordingCodeMessageSink messages_;
-    RecordingMessageBoxPresenter boxes_;
-    test::ScriptedFileChooser chooser_;
-    OpenCodeplugIdentity identity_;
-    PageRegistry pages_;
-    std::unique_ptr<TMainForm> form_;
-
-    ConfigTreeWidget* Tree() {
-        return qobject_cast<ConfigTreeWidget*>(
-            form_->LeftPanel()->widget(form_->LeftPanel()->currentIndex()));
-    }
     void Open(std::uint8_t productionType) {
         PagerIdentity identity;
         identity.productionType = productionType;
-        form_->OpenFiles(
-            {test::WriteDefaultCodeplug(dir_->path(), QStringLiteral("a.cp"), identity)});
-        QCOMPARE(form_->OpenWindowCount(), 1);
+        QVERIFY(!OpenDefault(identity).isEmpty());
     }
     template <typename T>
     static T* Find(QWidget* page, const char* name) {
@@ -56,28 +42,9 @@ class GsmInWindowTest : public QObject {
     }
 
   private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(test::CopyLanguageFiles(dir_->path()));
-        lang_ = std::make_unique<qelLangPack>();
-        lang_->SetBaseFolders({dir_->path()});
-        messages_ = {};
-        identity_.Clear();
-        pages_.Clear();
-        RegisterSettingPages(pages_);
-        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, identity_,
-                                     pages_, nullptr,   {},     {},       {}};
-        form_ = std::make_unique<TMainForm>(services);
-        RegisterConfigTree([this] { return form_->Captions(); });
-        QVERIFY(form_->Start());
-        form_->show();
-    }
+    void init() { QVERIFY(StartProgram()); }
 
-    void cleanup() {
-        TreeRegistry::Default() = nullptr;
-        messages_.presetAnswer = kButtonYes;
-        form_.reset();
-    }
+    void cleanup() { StopProgram(); }
 
     void onlyAGsmPagerHasTheNodes() {
         Open(0xA);

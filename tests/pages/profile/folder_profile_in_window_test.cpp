@@ -13,6 +13,7 @@
 #include "shell/config_tree_widget.h"
 #include "shell/form_codeplug.h"
 #include "shell/main_form.h"
+#include "tests/pages/program_window.h"
 #include "tests/shell/window_test_support.h"
 #include "texts/lang_pack.h"
 #include "texts/recording_code_message_sink.h"
@@ -21,23 +22,9 @@
 using namespace q5;
 
 // The Folder, Profile and Profile option pages with the tree in the program's own windows.
-class FolderProfileInWindowTest : public QObject {
+class FolderProfileInWindowTest : public QObject, protected test::ProgramWindow {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<qelLangPack> lang_;
-    RecordingCodeMessageSink messages_;
-    RecordingMessageBoxPresenter boxes_;
-    test::ScriptedFileChooser chooser_;
-    OpenCodeplugIdentity identity_;
-    PageRegistry pages_;
-    std::unique_ptr<TMainForm> form_;
-
-    ConfigTreeWidget* Tree() {
-        return qobject_cast<ConfigTreeWidget*>(
-            form_->LeftPanel()->widget(form_->LeftPanel()->currentIndex()));
-    }
-    TFormCodeplug* Window() { return form_->CodeplugWindow(0); }
     template <typename T>
     T* PageOf(PageKind kind) {
         return dynamic_cast<T*>(Window()->Page(kind));
@@ -47,9 +34,6 @@ class FolderProfileInWindowTest : public QObject {
         T* child = page->findChild<T*>(name);
         if (!child) qWarning("missing control %s", qPrintable(name));
         return child;
-    }
-    bool Select(TreeCaption caption) {
-        return Tree()->SelectNode(Tree()->TreeModel().FirstLevelIndex(caption));
     }
     int ProfileNodes() {
         const ConfigTreeModel& model = Tree()->TreeModel();
@@ -71,29 +55,11 @@ class FolderProfileInWindowTest : public QObject {
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(test::CopyLanguageFiles(dir_->path()));
-        lang_ = std::make_unique<qelLangPack>();
-        lang_->SetBaseFolders({dir_->path()});
-        messages_ = {};
-        identity_.Clear();
-        pages_.Clear();
-        RegisterSettingPages(pages_);
-        TMainForm::Services services{*lang_, messages_, boxes_, chooser_, identity_,
-                                     pages_, nullptr,   {},     {},       {}};
-        form_ = std::make_unique<TMainForm>(services);
-        RegisterConfigTree([this] { return form_->Captions(); });
-        QVERIFY(form_->Start());
-        form_->show();
-        form_->OpenFiles({test::WriteDefaultCodeplug(dir_->path(), QStringLiteral("a.cp"))});
-        QCOMPARE(form_->OpenWindowCount(), 1);
+        QVERIFY(StartProgram());
+        QVERIFY(!OpenDefault().isEmpty());
     }
 
-    void cleanup() {
-        TreeRegistry::Default() = nullptr;
-        messages_.presetAnswer = kButtonYes;
-        form_.reset();
-    }
+    void cleanup() { StopProgram(); }
 
     void aBadLeadingCodeKeepsTheTreeOnFolderAndStopsSaveAs() {
         QCOMPARE(ProfileNodes(), 1);
