@@ -71,6 +71,8 @@ TPrintForm::TPrintForm(const Services& services, std::vector<ReportRow> rows, bo
     grid_->setFont(QFont(QStringLiteral("Tahoma"), 8));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->horizontalHeader()->hide();
+    // Column 0 is narrower than a header section's default minimum.
+    grid_->horizontalHeader()->setMinimumSectionSize(1);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 4);
     grid_->setStyleSheet(
