@@ -47,6 +47,7 @@ void ShowReportWindow(QWidget* parent, CodeMessageSink& messages, const qelLangP
     std::vector<ReportRow> rows = BuildReport(codeplug, captions);
     const bool gsm = GeneralRules::IsGsmType(codeplug.settings.blockA.cpb_Production_Type);
     TPrintForm form({messages, std::move(captions)}, std::move(rows), gsm, codeplugName, parent);
+    form.FillReport();
     if (Runner())
         Runner()(form);
     else
