@@ -39,4 +39,6 @@ int RunPorts(const Arguments& args);
 int RunRead(const Arguments& args);
 int RunWrite(const Arguments& args);
 
+int RunReport(const Arguments& args);
+
 }  // namespace q5::cli

@@ -43,6 +43,7 @@ void PrintUsage(std::FILE* out) {
         "  ports                   list the serial ports and which are pager ports\n"
         "  read --port DEV -o OUT.cp   read the pager's codeplug into a file\n"
         "  write --port DEV IN.cp [--set NAME=VALUE...]  write a codeplug file to the pager\n"
+        "  report IN.cp -o OUT.csv the settings report of a codeplug as a CSV file\n"
         "Each verb takes --help. Exit 0 on success, 1 on failure, 2 on a usage error.\n",
         out);
     std::fprintf(out, "Every read is also kept, exactly as read, in %s\n",
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::function<int(const Arguments&)>> verbs = {
         {"verify", RunVerify}, {"info", RunInfo},   {"resave", RunResave}, {"dump", RunDump},
         {"new", RunNew},       {"ports", RunPorts}, {"read", RunRead},     {"write", RunWrite},
-        {"set", RunSet},       {"diff", RunDiff},
+        {"set", RunSet},       {"diff", RunDiff},   {"report", RunReport},
     };
     const auto it = verbs.find(verb);
     if (it == verbs.end()) {

@@ -44,6 +44,8 @@ inline constexpr int kErrFileNotSaved = -103;  // shown with the system's reason
 inline constexpr int kErrProductionMismatch = -104;
 // A read succeeded but its backup copy could not be kept.
 inline constexpr int kWarnReadNotKept = -105;
+// The settings report could not be written; shown with the system's reason.
+inline constexpr int kErrReportNotSaved = -107;
 
 // Message box styles and the buttons they return.
 enum class MessageStyle : int { Information = 0, Warning = 1, Error = 2, Question = 3, Retry = 4 };

@@ -37,6 +37,7 @@
 #include "texts/app_identity.h"
 #include "texts/lang_pack.h"
 #include "texts/message_box_presenter.h"
+#include "tools/report/print_form.h"
 
 namespace q5 {
 
@@ -154,8 +155,7 @@ void TMainForm::BuildMenus() {
     });
     options->addAction(port);
     QAction* printer = MakeAction("mnuPrinter", QStringLiteral("Printer"));
-    // The settings report is not part of this program yet.
-    printer->setEnabled(false);
+    connect(printer, &QAction::triggered, this, &TMainForm::OpenReport);
     options->addAction(printer);
     options->addAction(hidden(MakeAction("mnuStayOnTop", QStringLiteral("Stay on &top"))));
     options->addAction(hidden(MakeAction("mnuPassword", QStringLiteral("Password"))));
@@ -377,6 +377,7 @@ void TMainForm::SetGroupB(bool enabled) {
     actions_.at(QStringLiteral("tbWritePager"))->setEnabled(enabled && services_.link != nullptr);
     actions_.at(QStringLiteral("mnuSaveAs"))->setEnabled(enabled);
     actions_.at(QStringLiteral("tbSaveAs"))->setEnabled(enabled);
+    actions_.at(QStringLiteral("mnuPrinter"))->setEnabled(enabled);
 }
 
 void TMainForm::SetCommandStates(bool groupA, bool groupB) {
@@ -783,6 +784,29 @@ void TMainForm::SaveAs() {
     form->RenameCodeplug(path);
     form->RefreshCodeplugVersion();
     leftPanel_->setTabText(index, QFileInfo(path).fileName());
+}
+
+void TMainForm::OpenReport() {
+    TFormCodeplug* form = ActiveCodeplugWindow();
+    if (form == nullptr) return;
+    const int stored = form->StoreCurrentPage();
+    if (stored != 1) {
+        if (stored == kErrPageValue)
+            services_.messages.ShowCodeMessage(kErrPageValue, MessageStyle::Error);
+        return;
+    }
+    const int index = IndexOfSubWindow(activeSubWindow_);
+    if (index >= 0)
+        if (ConfigTreeView* tree = windows_[static_cast<std::size_t>(index)]->tree.get())
+            tree->Refresh();
+    form->PrepareForOutput();
+    if (services_.checkFrequencies && services_.checkFrequencies(form->Document()) != 1) {
+        services_.messages.ShowCodeMessage(kErrFrequency, MessageStyle::Error);
+        return;
+    }
+    // The report of this window's own document, never of the codeplug loaded last.
+    ShowReportWindow(this, services_.messages, services_.langPack, form->Document(),
+                     form->CodeplugName());
 }
 
 void TMainForm::CutCopyPaste(const char* slot) {

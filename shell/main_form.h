@@ -71,6 +71,8 @@ class TMainForm : public QMainWindow {
     void SaveAs();
     void ReadPager();
     void WritePager();
+    // Printer: the settings report of the active codeplug window.
+    void OpenReport();
     void ShowStatus(int kind);
 
     // Creates the codeplug window, which takes over the document just loaded, and its tree;

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 #include <memory>
 
@@ -19,6 +21,7 @@
 #include "texts/lang_pack.h"
 #include "texts/recording_code_message_sink.h"
 #include "texts/recording_message_box_presenter.h"
+#include "tools/report/print_form.h"
 
 namespace q5 {
 namespace {
@@ -383,6 +386,39 @@ class MainFormTest : public QObject {
         form.LeftPanel()->setCurrentIndex(1);
         form.WritePager();
         QCOMPARE(link_->writtenFirstCode, std::string("1234567"));
+    }
+
+    // Printer: group B, the checks before the window, and the report of the active window's own
+    // codeplug.
+    void printerReportsTheActiveWindowsOwnCodeplug() {
+        const QString fileC = WriteWithFirstCode(fileA_, QStringLiteral("c.cp"), "1234567");
+        QVERIFY(!fileC.isEmpty());
+        TMainForm& form = StartedForm();
+        QVERIFY(!Action("mnuPrinter")->isEnabled());
+        form.OpenFiles({fileA_, fileC});
+        QVERIFY(Action("mnuPrinter")->isEnabled());
+
+        QStringList firstCodes;
+        QStringList headers;
+        SetReportWindowRunner([&](TPrintForm& report) {
+            const QTableWidget* grid = report.Grid();
+            headers << report.findChild<QLabel*>(QStringLiteral("lb_print_header"))->text();
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 1) && grid->item(r, 1)->text() == QStringLiteral("RIC 01"))
+                    firstCodes << grid->item(r, 2)->text();
+        });
+        Action("mnuPrinter")->trigger();
+        form.LeftPanel()->setCurrentIndex(0);
+        Action("mnuPrinter")->trigger();
+        QCOMPARE(firstCodes, (QStringList{QStringLiteral("1234567"), QStringLiteral("0001000")}));
+        QCOMPARE(headers, (QStringList{QStringLiteral("c.cp"), QStringLiteral("a.cp")}));
+        QVERIFY(messages_.shown.empty());
+
+        frequencyCheck_ = 0;
+        Action("mnuPrinter")->trigger();
+        QCOMPARE(Codes(), std::vector<int>{kErrFrequency});
+        QCOMPARE(firstCodes.size(), 2);
+        SetReportWindowRunner({});
     }
 
     // A save may rewrite identity bits (the dual-frequency bit of the model code); the pager the

@@ -25,6 +25,7 @@ TEST_F(EnglishMessageFile, EveryCodeTheProgramShowsHasAText) {
     for (int code = -83; code >= -87; --code) codes.push_back(code);
     for (int code = -95; code >= -98; --code) codes.push_back(code);
     codes.push_back(kErrFileNotSaved);
+    codes.push_back(kErrReportNotSaved);
     for (int code : codes)
         EXPECT_FALSE(pack_.Text(MessageLineIndex(code)).trimmed().isEmpty()) << code;
 }
