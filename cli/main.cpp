@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "cli/commands.h"
+#include "cli/logo_command.h"
 #include "link/read_backup.h"
 #include "link/scramble_alphabet_setting.h"
 #include "texts/app_identity.h"
@@ -41,6 +42,7 @@ void PrintUsage(std::FILE* out) {
         "  ports                   list the serial ports and which are pager ports\n"
         "  read --port DEV -o OUT.cp   read the pager's codeplug into a file\n"
         "  write --port DEV IN.cp  write a codeplug file to the pager\n"
+        "  logo PICTURE -o OUT.bmp convert a picture to the pager's power-on logo\n"
         "Each verb takes --help. Exit 0 on success, 1 on failure, 2 on a usage error.\n",
         out);
     std::fprintf(out, "Every read is also kept, exactly as read, in %s\n",
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::function<int(const Arguments&)>> verbs = {
         {"verify", RunVerify}, {"info", RunInfo},   {"resave", RunResave}, {"dump", RunDump},
         {"new", RunNew},       {"ports", RunPorts}, {"read", RunRead},     {"write", RunWrite},
+        {"logo", RunLogo},
     };
     const auto it = verbs.find(verb);
     if (it == verbs.end()) {

@@ -37,6 +37,7 @@
 #include "texts/app_identity.h"
 #include "texts/lang_pack.h"
 #include "texts/message_box_presenter.h"
+#include "tools/logo/tform3.h"
 
 namespace q5 {
 
@@ -175,6 +176,12 @@ void TMainForm::BuildMenus() {
     tools->addAction(
         hidden(MakeAction("mnuPowerOnLogo", QStringLiteral("Power On Logo Converter"))));
     tools->addAction(hidden(MakeAction("mnuUserGuideTools", QStringLiteral("User Guide Tools"))));
+    // Hidden and disabled, but complete: each use gets a fresh window.
+    connect(actions_.at(QStringLiteral("mnuPowerOnLogo")), &QAction::triggered, this, [this] {
+        auto* window = new TForm3(services_.messages, {}, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->open();
+    });
 
     QMenu* language = bar->addMenu(QStringLiteral("&Language"));
     language->setObjectName(QStringLiteral("mnuLanguage"));
@@ -708,10 +715,12 @@ void TMainForm::WritePager() {
     form->PrepareForOutput();
     ShowStatus(2);
     const int index = IndexOfSubWindow(activeSubWindow_);
+    HandPendingLogoTo(form->Document());
     const int result = RunWithProgress([&](ProgressWindow& progress) {
         return services_.link->Write(progress, form->Document(),
                                      windows_[static_cast<std::size_t>(index)]->identity);
     });
+    DropPendingLogo(form->Document());
     ShowStatus(99);
     if (result == 1) services_.messages.ShowCodeMessage(kInfoWritten, MessageStyle::Information);
     OpenPendingFiles();
@@ -767,6 +776,7 @@ void TMainForm::SaveAs() {
             kButtonYes)
             return;
     }
+    DropPendingLogo(form->Document());  // a saved file keeps its old logo
     std::string reason;
     if (SaveCodeplugFile(form->Document(), path.toStdString(), &reason) != 1) {
         services_.messages.ShowCodeMessageWithReason(kErrFileNotSaved, MessageStyle::Error, reason);
