@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "cli/commands.h"
+#include "cli/guide_command.h"
 #include "cli/logo_command.h"
 #include "link/read_backup.h"
 #include "link/scramble_alphabet_setting.h"
@@ -43,6 +44,7 @@ void PrintUsage(std::FILE* out) {
         "  read --port DEV -o OUT.cp   read the pager's codeplug into a file\n"
         "  write --port DEV IN.cp  write a codeplug file to the pager\n"
         "  logo PICTURE -o OUT.bmp convert a picture to the pager's power-on logo\n"
+        "  guide --port DEV --english EN.s2 --german DE.s2 IN.cp   write a user guide\n"
         "Each verb takes --help. Exit 0 on success, 1 on failure, 2 on a usage error.\n",
         out);
     std::fprintf(out, "Every read is also kept, exactly as read, in %s\n",
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
         {"verify", RunVerify}, {"info", RunInfo},   {"resave", RunResave}, {"dump", RunDump},
         {"new", RunNew},       {"ports", RunPorts}, {"read", RunRead},     {"write", RunWrite},
         {"logo", RunLogo},
+        {"guide", RunGuide},
     };
     const auto it = verbs.find(verb);
     if (it == verbs.end()) {

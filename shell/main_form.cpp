@@ -37,6 +37,7 @@
 #include "texts/app_identity.h"
 #include "texts/lang_pack.h"
 #include "texts/message_box_presenter.h"
+#include "tools/guide/tform2.h"
 #include "tools/logo/tform3.h"
 
 namespace q5 {
@@ -179,6 +180,20 @@ void TMainForm::BuildMenus() {
     // Hidden and disabled, but complete: each use gets a fresh window.
     connect(actions_.at(QStringLiteral("mnuPowerOnLogo")), &QAction::triggered, this, [this] {
         auto* window = new TForm3(services_.messages, {}, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->open();
+    });
+    connect(actions_.at(QStringLiteral("mnuUserGuideTools")), &QAction::triggered, this, [this] {
+        TForm2::Services tools{
+            services_.boxes, services_.messages, [this] {
+                TFormCodeplug* form = ActiveCodeplugWindow();
+                return form ? int(form->Document().settings.texts.cpbDis_Character_set) : -1;
+            }};
+        if (services_.link != nullptr)
+            tools.writeGuide = [this](const GuideBytes& guide, const auto& progress) {
+                return services_.link->WriteGuide(guide, progress);
+            };
+        auto* window = new TForm2(std::move(tools), this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->open();
     });
