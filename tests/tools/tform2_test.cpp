@@ -60,6 +60,7 @@ class TForm2Test : public QObject {
     int writeResult_ = 1;
     std::vector<bool> programModes_;
     QStringList picked_;
+    std::function<void()> duringWrite_;
 
     std::unique_ptr<TForm2> Shown() {
         TForm2::Services services{
@@ -68,6 +69,7 @@ class TForm2Test : public QObject {
             [this] { return characterSet_; },
             [this](const GuideBytes& guide, const std::function<void(int)>& progress) {
                 progress(50);
+                if (duringWrite_) duringWrite_();
                 progress(100);
                 written_.push_back(guide);
                 return writeResult_;
@@ -103,6 +105,7 @@ class TForm2Test : public QObject {
         messages_.codes.clear();
         written_.clear();
         programModes_.clear();
+        duringWrite_ = nullptr;
         writeResult_ = 1;
         characterSet_ = 0;
         ProgramGuide() = GuideSettings{};
@@ -212,6 +215,25 @@ class TForm2Test : public QObject {
         QVERIFY(boxes_.shown.empty());
         QVERIFY(ProgramGuide().EnglishGuidePath.isEmpty());
         QVERIFY(ProgramGuide().GermanGuidePath.isEmpty());
+    }
+
+    void theWindowStaysOpenAndLockedDuringTheWrite() {
+        const QString english = WriteGuideFile(dir_.filePath(QStringLiteral("en.s2")), 65536, 0);
+        ChoosePaths(english, english);
+        auto form = Shown();
+        bool stayedOpen = false, locked = false;
+        duringWrite_ = [&] {
+            locked = !Child<QPushButton>(*form, "BitBtn5")->isEnabled() && form->Writing();
+            form->close();
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+            stayedOpen = form->isVisible();
+        };
+        QTest::mouseClick(Child<QPushButton>(*form, "BitBtn3"), Qt::LeftButton);
+        QVERIFY(locked);
+        QVERIFY(stayedOpen);
+        QVERIFY(Child<QPushButton>(*form, "BitBtn5")->isEnabled());
+        form->close();
+        QVERIFY(!form->isVisible());
     }
 
     void aFailedWriteShowsNoSuccessBox() {
