@@ -52,6 +52,7 @@ TForm2::TForm2(Services services, QWidget* parent)
     english_->setObjectName(QStringLiteral("ed_archPath1"));
     german_ = new QLineEdit;
     german_->setObjectName(QStringLiteral("ed_archPath2"));
+    for (QLineEdit* edit : {english_, german_}) edit->setMinimumWidth(280);
     auto* browseEnglish = Button("BitBtn2", QStringLiteral("Browser"));
     auto* browseGerman = Button("BitBtn4", QStringLiteral("Browser"));
     grid->addWidget(new QLabel(QStringLiteral("English File Name:")), 0, 0);

@@ -51,6 +51,7 @@ TForm3::TForm3(CodeMessageSink& messages, PictureChooser choosePicture, QWidget*
     grid->addWidget(new QLabel(QStringLiteral("Bitmap File:")), 0, 0);
     path_ = new QLineEdit;
     path_->setObjectName(QStringLiteral("ed_archPath1"));
+    path_->setMinimumWidth(280);
     grid->addWidget(path_, 0, 1);
     auto* open = new QPushButton(QStringLiteral("Open"));
     open->setObjectName(QStringLiteral("TntBitBtn2"));
