@@ -11,6 +11,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/line_trace_file.h"
+#include "cli/logo_command.h"
 #include "cli/terminal_link_host.h"
 #include "cli/write_frequencies.h"
 #include "link/link_procedure.h"
@@ -44,9 +45,10 @@ constexpr const char* kReadUsage =
 
 constexpr const char* kWriteUsage =
     "usage: q5qel-cli write --port DEV IN.cp [--password TEXT | --password-stdin]\n"
-    "                       [--trace FILE] [--set NAME=VALUE...]\n"
+    "                       [--trace FILE] [--set NAME=VALUE...] [--logo PICTURE]\n"
     "Writes a codeplug file to the pager: verify pass, synthesis, encoding, clock, head, body.\n"
     "  --set NAME=VALUE...  edit settings first as `q5qel-cli set` does; the file is unchanged\n"
+    "  --logo PICTURE    convert the picture to the power-on logo and write it with the codeplug\n"
     "  --password TEXT   the pager password (visible to other local users; prefer the prompt\n"
     "                    or --password-stdin)\n"
     "  --password-stdin  read the pager password from the first line of standard input\n"
@@ -199,7 +201,10 @@ int RunRead(const Arguments& args) {
 
 int RunWrite(const Arguments& args) {
     LinkArguments parsed;
-    if (WantsHelp(args) || !ParseLinkArguments(args, false, parsed))
+    Arguments linkArgs = args;
+    std::optional<std::string> logo;
+    if (WantsHelp(args) || !TakeLogoOption(linkArgs, logo) ||
+        !ParseLinkArguments(linkArgs, false, parsed))
         return Usage(args, kWriteUsage);
     LinkSession session(parsed, "writing");
     Codeplug codeplug;
@@ -216,6 +221,7 @@ int RunWrite(const Arguments& args) {
         if (const int edited = ApplyEditArguments("write", parsed.edits, codeplug);
             edited != kExitOk)
             return edited;
+    if (logo && !PlaceLogoForWrite(*logo, codeplug)) return kExitFailure;
     if (!session.StartTrace(parsed.tracePath)) {
         ReportError(0, "cannot write the trace " + parsed.tracePath);
         return kExitFailure;

@@ -7,6 +7,8 @@
 #include <QSettings>
 
 #include "cli/commands.h"
+#include "cli/guide_command.h"
+#include "cli/logo_command.h"
 #include "link/read_backup.h"
 #include "link/scramble_alphabet_setting.h"
 #include "texts/app_identity.h"
@@ -44,6 +46,8 @@ void PrintUsage(std::FILE* out) {
         "  read --port DEV -o OUT.cp   read the pager's codeplug into a file\n"
         "  write --port DEV IN.cp [--set NAME=VALUE...]  write a codeplug file to the pager\n"
         "  report IN.cp -o OUT.csv the settings report of a codeplug as a CSV file\n"
+        "  logo PICTURE -o OUT.bmp convert a picture to the pager's power-on logo\n"
+        "  guide --port DEV --english EN.s2 --german DE.s2 IN.cp   write a user guide\n"
         "Each verb takes --help. Exit 0 on success, 1 on failure, 2 on a usage error.\n",
         out);
     std::fprintf(out, "Every read is also kept, exactly as read, in %s\n",
@@ -66,7 +70,8 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::function<int(const Arguments&)>> verbs = {
         {"verify", RunVerify}, {"info", RunInfo},   {"resave", RunResave}, {"dump", RunDump},
         {"new", RunNew},       {"ports", RunPorts}, {"read", RunRead},     {"write", RunWrite},
-        {"set", RunSet},       {"diff", RunDiff},   {"report", RunReport},
+        {"set", RunSet},       {"diff", RunDiff},   {"report", RunReport}, {"logo", RunLogo},
+        {"guide", RunGuide},
     };
     const auto it = verbs.find(verb);
     if (it == verbs.end()) {

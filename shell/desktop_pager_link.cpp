@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <memory>
 
 #include "link/link_context.h"
 #include "link/link_procedure.h"
@@ -12,6 +13,7 @@
 #include "model/synthesizer.h"
 #include "shell/progress_window.h"
 #include "shell/security_dialog.h"
+#include "tools/guide/guide_procedure.h"
 
 namespace q5 {
 
@@ -80,6 +82,16 @@ int DesktopPagerLink::Write(ProgressWindow& progress, Codeplug& codeplug,
     return result;
 }
 
+int DesktopPagerLink::WriteGuide(const GuideBytes& guide,
+                                 const std::function<void(int)>& progress) {
+    auto unused = std::make_unique<Codeplug>();  // a guide exchange touches no codeplug
+    guideProgress_ = progress;
+    LinkContext context{comm_, *this, state_, *unused, services_.openIdentity};
+    const int result = q5::WriteGuide(context, guide);
+    guideProgress_ = nullptr;
+    return result;
+}
+
 void DesktopPagerLink::ProcessEvents() {
     // Repaint and keep the progress bar moving; input goes nowhere while the window is disabled.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -87,6 +99,7 @@ void DesktopPagerLink::ProcessEvents() {
 
 void DesktopPagerLink::ReportProgress(int percent) {
     if (progress_ != nullptr) progress_->SetPosition(percent);
+    if (guideProgress_) guideProgress_(percent);
 }
 
 std::optional<std::string> DesktopPagerLink::AskPagerPassword(bool passwordEdited) {

@@ -49,6 +49,7 @@ class DesktopPagerLink final : public PagerLink, private LinkHost {
     std::optional<CodeplugIdentity> LastReadIdentity() const override;
     int Write(ProgressWindow& progress, Codeplug& source,
               const std::optional<CodeplugIdentity>& windowIdentity) override;
+    int WriteGuide(const GuideBytes& guide, const std::function<void(int)>& progress) override;
 
   private:
     // LinkHost
@@ -63,6 +64,7 @@ class DesktopPagerLink final : public PagerLink, private LinkHost {
     TComm comm_;
     LinkState state_;
     ProgressWindow* progress_ = nullptr;
+    std::function<void(int)> guideProgress_;
     QPointer<QWidget> mainWindow_;
 };
 

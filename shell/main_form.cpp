@@ -38,6 +38,8 @@
 #include "texts/lang_pack.h"
 #include "texts/message_box_presenter.h"
 #include "tools/report/print_form.h"
+#include "tools/guide/tform2.h"
+#include "tools/logo/tform3.h"
 
 namespace q5 {
 
@@ -175,6 +177,26 @@ void TMainForm::BuildMenus() {
     tools->addAction(
         hidden(MakeAction("mnuPowerOnLogo", QStringLiteral("Power On Logo Converter"))));
     tools->addAction(hidden(MakeAction("mnuUserGuideTools", QStringLiteral("User Guide Tools"))));
+    // Hidden and disabled, but complete: each use gets a fresh window.
+    connect(actions_.at(QStringLiteral("mnuPowerOnLogo")), &QAction::triggered, this, [this] {
+        auto* window = new TForm3(services_.messages, {}, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->open();
+    });
+    connect(actions_.at(QStringLiteral("mnuUserGuideTools")), &QAction::triggered, this, [this] {
+        TForm2::Services tools{
+            services_.boxes, services_.messages, [this] {
+                TFormCodeplug* form = ActiveCodeplugWindow();
+                return form ? int(form->Document().settings.texts.cpbDis_Character_set) : -1;
+            }};
+        if (services_.link != nullptr)
+            tools.writeGuide = [this](const GuideBytes& guide, const auto& progress) {
+                return services_.link->WriteGuide(guide, progress);
+            };
+        auto* window = new TForm2(std::move(tools), this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->open();
+    });
 
     QMenu* language = bar->addMenu(QStringLiteral("&Language"));
     language->setObjectName(QStringLiteral("mnuLanguage"));
@@ -710,10 +732,12 @@ void TMainForm::WritePager() {
     form->PrepareForOutput();
     ShowStatus(2);
     const int index = IndexOfSubWindow(activeSubWindow_);
+    HandPendingLogoTo(form->Document());
     const int result = RunWithProgress([&](ProgressWindow& progress) {
         return services_.link->Write(progress, form->Document(),
                                      windows_[static_cast<std::size_t>(index)]->identity);
     });
+    DropPendingLogo(form->Document());
     ShowStatus(99);
     if (result == 1) services_.messages.ShowCodeMessage(kInfoWritten, MessageStyle::Information);
     OpenPendingFiles();
@@ -769,6 +793,7 @@ void TMainForm::SaveAs() {
             kButtonYes)
             return;
     }
+    DropPendingLogo(form->Document());  // a saved file keeps its old logo
     std::string reason;
     if (SaveCodeplugFile(form->Document(), path.toStdString(), &reason) != 1) {
         services_.messages.ShowCodeMessageWithReason(kErrFileNotSaved, MessageStyle::Error, reason);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
+#include "model/guide_file.h"
 #include "model/identity.h"
+#include "model/status_codes.h"
 
 namespace q5 {
 
@@ -23,6 +26,12 @@ class PagerLink {
     // windowIdentity is where that codeplug came from. Shows its own failure messages.
     virtual int Write(ProgressWindow& progress, Codeplug& source,
                       const std::optional<CodeplugIdentity>& windowIdentity) = 0;
+    // The user guide writer's guide exchange, with its progress (0..100). Shows its own failure
+    // messages. A link that cannot write guides has nothing to work on.
+    virtual int WriteGuide(const GuideBytes& /*guide*/,
+                           const std::function<void(int)>& /*progress*/) {
+        return kErrNothingToWorkOn;
+    }
 };
 
 }  // namespace q5
