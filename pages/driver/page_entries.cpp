@@ -137,6 +137,30 @@ bool EnterCodeRow(Entry& in, const CodeRules& rules, int code, const CodeView& v
         if (text) c.codeText = *text;
         return text.has_value();
     }
+    if (e.name == "CodeAttribute") {
+        const std::optional<long> bits = WholeNumber(e.value, 0, 255);
+        constexpr long kBoxes = kCapcodeF1 | kCapcodeF2 | kCapcodeSelfProgramming;
+        if (!bits || (*bits & ~kBoxes) != 0)
+            return in.Usage(e, "'" + e.value + "' holds bits the page has no box for (F1 1, F2 2)");
+        const bool f1 = (*bits & kCapcodeF1) != 0;
+        const bool f2 = (*bits & kCapcodeF2) != 0;
+        // The self-programming box is never shown: its flag stays as it is.
+        if (((*bits & kCapcodeSelfProgramming) != 0) != c.f3)
+            return in.Usage(e, "the self-programming flag (4) has no box on the page");
+        if (!view.frequencyBoxesVisible && (f1 != c.f1 || f2 != c.f2))
+            return in.Usage(e, "the F1 and F2 boxes are shown only with \"Dual Freq\"");
+        c.f1 = f1;
+        c.f2 = f2;
+        return true;
+    }
+    if (e.name == "cpbFma_OOR_Act_Source_Index") {
+        if (!view.networkIdVisible)
+            return in.Usage(e,
+                            "the \"Network ID\" box is shown only with feature 17 "
+                            "(FeatureFlag[16]=1)");
+        c.networkId = true;
+        return true;
+    }
     FunctionRow& row = c.rows[U(e.index % kFunctionsPerCode)];
     if (e.name == "CodeFunctionNames") {
         const std::optional<std::u16string> name =
@@ -199,8 +223,18 @@ bool EnterCode(Entry& in, WorkingSettings& s, const Edits& edits) {
     rules.TakeSettings(s);
     rules.MarkShown();
     std::map<int, Edits> nodes;
-    for (const SettingEdit* e : edits)
-        nodes[e->name == "CodeText" ? e->index : e->index / kFunctionsPerCode].push_back(e);
+    for (const SettingEdit* e : edits) {
+        int node = e->index / kFunctionsPerCode;
+        if (e->name == "CodeText" || e->name == "CodeAttribute") {
+            node = e->index;
+        } else if (e->name == "cpbFma_OOR_Act_Source_Index") {
+            // The "Network ID" box of the code whose index is the value.
+            const std::optional<long> code = WholeNumber(e->value, 0, kCodeCount - 1);
+            if (!code) return in.Usage(*e, "'" + e->value + "' is not a code index");
+            node = static_cast<int>(*code);
+        }
+        nodes[node].push_back(e);
+    }
     for (const auto& [code, nodeEdits] : nodes) {
         const int codeCount = rules.Context().codeCount;
         if (code >= codeCount)
@@ -212,6 +246,11 @@ bool EnterCode(Entry& in, WorkingSettings& s, const Edits& edits) {
         const FolderChoice folders = rules.FolderChoiceFor(code);
         for (const SettingEdit* e : nodeEdits)
             if (!EnterCodeRow(in, rules, code, view, folders, c, *e)) return false;
+        // The page stores the boxes only with a code in the edit.
+        for (const SettingEdit* e : nodeEdits)
+            if (e->name == "CodeAttribute" && c.codeText.empty())
+                return in.Usage(*e, "RIC " + std::to_string(code + 1) +
+                                        " has no code: the boxes store only with one");
         const CodeStoreResult stored = rules.Store(code, c);
         if (!in.Check(stored.code)) return false;
         // The page names each other code that is not valid, and stores.
@@ -221,6 +260,52 @@ bool EnterCode(Entry& in, WorkingSettings& s, const Edits& edits) {
     rules.GiveSettings(s);
     return true;
 }
+
+namespace {
+
+// A folder's two leading-code bytes as dump lists them: the first below 128 ticks the box and
+// the pair is the text typed into its edit (a zero ends it); 128 first clears the box.
+bool EnterFolderLeadCode(Entry& in, FolderRules& rules, FolderControls& c, const SettingEdit& e,
+                         const Edits& edits) {
+    const int folder = e.index / 2;
+    std::array<int, 2> bytes = {rules.Values().leadCodes[U(2 * folder)],
+                                rules.Values().leadCodes[U(2 * folder + 1)]};
+    // Both bytes of the folder are entered together, at its first edit.
+    for (const SettingEdit* other : edits) {
+        if (other->name != e.name || other->index / 2 != folder) continue;
+        if (other->index < e.index) return true;
+        const std::optional<int> v = in.Number(*other, 0, 255);
+        if (!v) return false;
+        bytes[U(other->index % 2)] = *v;
+    }
+    if (folder >= c.visibleRows)
+        return in.Usage(e, "folder " + std::to_string(folder + 1) + " is not shown");
+    FolderRow& row = c.rows[U(folder)];
+    const bool ticked = bytes[0] < 0x80;
+    if (ticked != row.leadTicked) {
+        if (!c.access[U(folder)].leadBox)
+            return in.Usage(
+                e, "folder " + std::to_string(folder + 1) + "'s leading-code box cannot be used");
+        row.leadTicked = ticked;
+        rules.LeadBoxClicked(c);
+    }
+    if (!ticked) return true;
+    if (bytes[1] >= 0x80)
+        return in.Usage(e, "a ticked leading code takes two characters below 128");
+    std::u16string text;
+    for (int b : bytes) {
+        if (b == 0) break;
+        text += static_cast<char16_t>(b);
+    }
+    if (text == row.leadCode) return true;
+    if (!c.access[U(folder)].leadEdit)
+        return in.Usage(
+            e, "folder " + std::to_string(folder + 1) + "'s leading code cannot be edited");
+    row.leadCode = text;
+    return true;
+}
+
+}  // namespace
 
 bool EnterFolder(Entry& in, WorkingSettings& s, const Edits& edits) {
     FolderRules rules;
@@ -235,6 +320,8 @@ bool EnterFolder(Entry& in, WorkingSettings& s, const Edits& edits) {
                 in.PageText(*e, kFolderPromptMaxLength, rules.Inputs().characterSet);
             if (!name) return false;
             c.rows[U(e->index)].prompt = *name;
+        } else if (e->name == "cpbPsd_Dynamic_Folder_Leadcode") {
+            if (!EnterFolderLeadCode(in, rules, c, *e, edits)) return false;
         } else if (e->name == "cplPsd_Folder_Enable") {
             const std::optional<long> bits = WholeNumber(e->value, 0, 0xFFFFFFFFL);
             if (!bits) return in.Usage(*e, "'" + e->value + "' is not a 32-bit number");
@@ -339,13 +426,46 @@ bool EnterFeature(Entry& in, const FeaturesRules& rules, int characterSet, Featu
         if (text) c.eotChar = *text;
         return text.has_value();
     }
+    if (n == "MessagePromptFlag") {
+        const std::optional<std::vector<int>> pair = in.Numbers(e, 2, 0, 1);
+        if (pair) c.prompts[U(e.index)] = {(*pair)[0], (*pair)[1]};
+        return pair.has_value();
+    }
+    const FeatureView view = rules.Derive(c);
+    if (n == "cpfFma_Duplication_Recorrect" && !view.recorrectEnabled)
+        return in.Usage(e, "the box is enabled only with duplicate detection");
+    if (n == "cpbDlc_Relay_Auto_Off_Timeout") {
+        // 0 is "Manual" Yes; a number of seconds is "Manual" No with the spin edit.
+        if (!view.manualEnabled)
+            return in.Usage(e, "the relay is off (cpbDlc_Relay_On_By_Capcode)");
+        const std::optional<int> seconds = in.Number(e, 0, kRelayTimeoutMax);
+        if (!seconds) return false;
+        if (*seconds != 0 && *seconds < kRelayTimeoutMin)
+            return in.Usage(e, "'" + e.value + "' is neither 0 (manual) nor from " +
+                                   std::to_string(kRelayTimeoutMin) + " to " +
+                                   std::to_string(kRelayTimeoutMax));
+        c.manual = *seconds == 0 ? kManualYes : kManualNo;
+        if (*seconds != 0) c.relayTimeout = *seconds;
+        return true;
+    }
+    const int low = n == "cpbUif_Auto_Key_Lock_Time" ? 1 : 0;
     const int high = n == "cpbFma_Seq_Lockout_Period"           ? kSeqLockoutMax
                      : n == "cpwFma_Repeat_Allow_Match_CharNum" ? 255
+                     : n == "cpbUif_Auto_Key_Lock_Time"         ? 127
+                     : n == "cpbUif_Read_Msg_State_Timeout"     ? 255
                                                                 : 1;
-    const std::optional<int> v = in.Number(e, 0, high);
+    const std::optional<int> v = in.Number(e, low, high);
     if (!v) return false;
     if (const auto box = FeatureBoxes().find(n); box != FeatureBoxes().end())
         c.*(box->second) = *v;
+    else if (n == "FeatureFlag")
+        c.features[U(e.index)] = *v;
+    else if (n == "cpfFma_Duplication_Recorrect")
+        c.recorrect = *v;
+    else if (n == "cpbUif_Auto_Key_Lock_Time")
+        c.autoKeyLock = *v;
+    else if (n == "cpbUif_Read_Msg_State_Timeout")
+        c.messageMenuTimeout = *v;
     else if (n == "cpbFma_Seq_Lockout_Period")
         FeaturesRules::LockoutChanged(c, *v);
     else if (n == "cpwFma_Repeat_Allow_Match_CharNum")
@@ -370,8 +490,15 @@ bool EnterFeatures(Entry& in, WorkingSettings& s, const Edits& edits) {
         if (!v) return false;
         FeaturesRules::DuplicateDetectionClicked(c, *v == 1);
     }
+    // The relay box next: it enables "Manual" and the timeout.
+    for (const SettingEdit* e : edits) {
+        if (e->name != "cpbDlc_Relay_On_By_Capcode") continue;
+        const std::optional<int> v = in.Choice(*e, 2);
+        if (!v) return false;
+        FeaturesRules::RelayClicked(c, *v == 1);
+    }
     for (const SettingEdit* e : edits)
-        if (e->name != "cpfFma_Rmm_duplication" &&
+        if (e->name != "cpfFma_Rmm_duplication" && e->name != "cpbDlc_Relay_On_By_Capcode" &&
             !EnterFeature(in, rules, s.texts.cpbDis_Character_set, c, *e))
             return false;
     if (!in.Check(rules.Store(c))) return false;
@@ -455,6 +582,14 @@ bool EnterRapid(Entry& in, WorkingSettings& s, const Edits& edits) {
     for (const SettingEdit* e : edits)
         if (e->name == "RapidCallCodeAttribute" && !EnterRapidAttribute(in, rules, c, *e))
             return false;
+    for (const SettingEdit* e : edits) {
+        if (e->name != "cpwPsd_Rc_Addr_Drop_PatchNum_Index") continue;
+        if (!rules.Derive(c).timeoutEnabled)
+            return in.Usage(*e, "the rapid call timeout list cannot be used here");
+        const std::optional<int> v = in.Choice(*e, kRapidTimeoutItemCount);
+        if (!v) return false;
+        c.timeout = *v;
+    }
     for (const SettingEdit* e : edits) {
         if (e->name != "RapidCallCodeText") continue;
         const RapidView view = rules.Derive(c);
