@@ -89,14 +89,6 @@ std::map<std::string, NameInfo> PageNames() {
         {"cpwPfc_Rd_Msg_Ower_Pswd", {Page::Password, 0}},
         {"RapidCallCodeText", {Page::Rapid, kRapidCallCodeCount}},
         {"RapidCallCodeAttribute", {Page::Rapid, kRapidCallCodeCount}},
-        {"cpbGsc_Msg_PagerID", {Page::Gsm, 0}},
-        {"cpbGsc_Pin_Code", {Page::Gsm, 0}},
-        {"cpbGss_SMS_Phone_Number", {Page::Gsm, 0}},
-        {"cpbGss_Cell_Phone_Number", {Page::Gsm, 0}},
-        {"cpbGss_GPRS_APN", {Page::Gsm, 0}},
-        {"cpbGss_GPRS_Name", {Page::Gsm, 0}},
-        {"cpbGss_GPRS_Username", {Page::Gsm, 0}},
-        {"cpbGss_GPRS_Password", {Page::Gsm, 0}},
         {"CannedMessages", {Page::Canned, kCannedSlotCount}},
         {"cpfFma_Rmm_duplication", {Page::Features, 0}},
         {"cpbFma_Seq_Lockout_Period", {Page::Features, 0}},
@@ -109,6 +101,10 @@ std::map<std::string, NameInfo> PageNames() {
         {"cpbUif_Standby_Prompt_Line_2", {Page::Features, 0}},
         {"cpbUif_Standby_Prompt_Line_3", {Page::Features, 0}},
     };
+    names["cpwFma_Customer_ACK_Leading_Code"] = {Page::Gsm, kGsmLeadingCodeRows};
+    names["leadingCodeFlags"] = {Page::Gsm, kGsmLeadingCodeRows};
+    names["gsmCanMessages"] = {Page::Gsm, kGsmCanMessages};
+    for (const std::string& name : GsmSettingNames()) names[name] = {Page::Gsm, 0};
     for (const auto& [name, member] : AlertLists()) names[name] = {Page::Alert, 0};
     for (const auto& [name, member] : FeatureLists()) names[name] = {Page::Features, 0};
     for (const auto& [name, member] : FeatureBoxes()) names[name] = {Page::Features, 0};

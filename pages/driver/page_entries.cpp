@@ -1,8 +1,11 @@
 #include "pages/driver/page_entries.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "model/code_codec.h"
 #include "model/working_settings.h"
@@ -626,48 +629,301 @@ bool GsmPagesShown(const WorkingSettings& s) {
 
 }  // namespace
 
+namespace {
+
+// The GSM page's lists and spin edits whose control holds the stored value (a list position
+// equal to the value, or a spin edit's number), with the range the control offers.
+struct GsmNumber {
+    int GsmValues::*member;
+    int low;
+    int high;
+};
+
+const std::map<std::string, GsmNumber>& GsmNumbers() {
+    static const std::map<std::string, GsmNumber> numbers = {
+        {"cpbGss_GSM_ACK_ID_Options", {&GsmValues::identityOption, 0, 1}},
+        {"cpbGss_Emergency_ACK_Send_Path", {&GsmValues::emergencyPath, 0, 1}},
+        {"cpbGss_Max_ACK_Timeout_Timer", {&GsmValues::ackTimeout, 30, 200}},
+        {"cpbFma_OTA_Dummy_Max_Period_Timer", {&GsmValues::dummyDuration, 1, 1440}},
+        {"cpbFma_OTA_Dummy_Min_Period_Timer", {&GsmValues::dummyInterval, 1, 255}},
+        {"cpbPfc_OTA_Dummy_Out_Range_Cnt", {&GsmValues::dummyOutCount, 1, 255}},
+        {"cpbPfc_OTA_Dummy_In_Range_Cnt", {&GsmValues::dummyInCount, 1, 255}},
+        {"cpbFma_Dummy_Msg_ACK_Enable", {&GsmValues::dummyAck, 0, 1}},
+        {"GSM_ACK_Server_Redundancy_Function", {&GsmValues::ackRedundancy, 0, 1}},
+        {"cpbDlc_Relay_Auto_ACK_Enable", {&GsmValues::relayStatusReport, 0, 1}},
+        {"SwitchToAckOptionsAfterReadingMessage", {&GsmValues::oneButtonAck, 0, 1}},
+        {"cpbGss_ACK_With_String", {&GsmValues::ackWithString, 0, 1}},
+        {"Manual_ACK_Win_Enable", {&GsmValues::manualAckPopup, 0, 1}},
+        {"GSM_CAN_Message_ACK_Function", {&GsmValues::canAck, 0, 1}},
+        {"GSM_CAN_Message_Transmitted_Path", {&GsmValues::canPath, 0, 1}},
+        {"cpbGss_GPRS_Enable", {&GsmValues::gprsEnable, 0, 1}},
+        {"GPRS_Server_Redundancy_Function", {&GsmValues::gprsRedundancy, 0, 1}},
+        {"cpbGss_GPRS_Server_Total_Retry", {&GsmValues::totalRetry, 0, kGsmTotalRetryItems - 1}},
+        {"GPRSReceiveAliveMessage", {&GsmValues::aliveEnable, 0, 1}},
+        {"GPRS_Received_Alive_Message_Interval", {&GsmValues::aliveInterval, 1, 127}},
+        {"GPRS_Received_Message_ID_Type", {&GsmValues::messageIdType, 0, 1}},
+        {"In_Range_RX_GPRS_Function", {&GsmValues::inRangeFunction, 0, 1}},
+        {"cpbUif_OutRange_GPRS_Period_Enable", {&GsmValues::outRangeEnable, 0, 1}},
+        {"GPRSReceiveTXConnectMessage", {&GsmValues::txConnect, 0, 1}},
+        {"GPRSReceiveTXDisconnectMessage", {&GsmValues::txDisconnect, 0, 1}},
+        {"Receive_Message_by_GPRS", {&GsmValues::receiveByGprs, 0, 1}},
+        {"Receive_Message_by_SMS", {&GsmValues::receiveBySms, 0, 3}},
+        {"GPRS_Message_Format", {&GsmValues::gprsMessageFormat, 0, 1}},
+        {"Out_Of_GPRS_Range_Enable", {&GsmValues::outOfGprsRange, 0, 1}},
+        {"Out_Of_GPRS_Counter", {&GsmValues::outOfGprsCounter, 0, 15}},
+    };
+    return numbers;
+}
+
+// The GSM page's lists whose items start at a first value: the item position is the value less
+// it (minutes or seconds).
+struct GsmOffsetList {
+    int GsmValues::*member;
+    int first;
+    int items;
+};
+
+const std::map<std::string, GsmOffsetList>& GsmOffsetLists() {
+    static const std::map<std::string, GsmOffsetList> lists = {
+        {"In_Range_RX_GPRS_Interval", {&GsmValues::inRangeInterval, 1, kGsmInRangeIntervalItems}},
+        {"In_Range_RX_GPRS_Duration", {&GsmValues::inRangeDuration, 1, kGsmInRangeDurationItems}},
+        {"cpbUif_OutRange_GPRS_Period_Interval",
+         {&GsmValues::outRangeInterval, 3, kGsmOutRangeIntervalItems}},
+        {"cpbUif_OutRange_GPRS_Preiod_Duration",
+         {&GsmValues::outRangeDuration, 3, kGsmOutRangeDurationItems}},
+    };
+    return lists;
+}
+
+// The four server address and port edits, in the page's order.
+const std::array<const char*, kGsmAddressCount> kGsmAddressNames = {
+    "cpbGsc_GPRS_IP_Address", "gprsReceivedServerAddress", "secondGprsReceivedServerAddress",
+    "secondGsmAckServerAddress"};
+const std::array<const char*, kGsmPortCount> kGsmPortNames = {
+    "cpbGsc_GPRS_IP_PORT", "gprsReceivedServerPort", "secondGprsReceivedServerPort",
+    "secondGsmAckServerPort"};
+
+int GsmServerIndex(const std::string& name) {
+    for (int i = 0; i < kGsmAddressCount; ++i)
+        if (name == kGsmAddressNames[U(i)] || name == kGsmPortNames[U(i)]) return i;
+    return -1;
+}
+
+// The settings of the GPRS receiving groups, shown only when the pager receives over GSM.
+bool GsmReceivingSetting(const std::string& n) {
+    static const std::vector<std::string> receiving = {"gprsReceivedServerAddress",
+                                                       "gprsReceivedServerPort",
+                                                       "secondGprsReceivedServerAddress",
+                                                       "secondGprsReceivedServerPort",
+                                                       "GPRS_Server_Redundancy_Function",
+                                                       "GPRSReceiveAliveMessage",
+                                                       "GPRS_Received_Alive_Message_Interval",
+                                                       "GPRS_Received_Message_ID_Type",
+                                                       "In_Range_RX_GPRS_Function",
+                                                       "In_Range_RX_GPRS_Interval",
+                                                       "In_Range_RX_GPRS_Duration",
+                                                       "cpbUif_OutRange_GPRS_Period_Enable",
+                                                       "cpbUif_OutRange_GPRS_Period_Interval",
+                                                       "cpbUif_OutRange_GPRS_Preiod_Duration",
+                                                       "GPRSReceiveTXConnectMessage",
+                                                       "GPRSReceiveTXDisconnectMessage",
+                                                       "gprsConnectMessage",
+                                                       "gprsDisconnectMessage",
+                                                       "Receive_Message_by_GPRS",
+                                                       "Receive_Message_by_SMS",
+                                                       "GPRS_Message_Format"};
+    return std::find(receiving.begin(), receiving.end(), n) != receiving.end();
+}
+
+// Whether the control of an edit can be used in the controls state c.
+std::optional<std::string> GsmControlLocked(const std::string& n, const GsmView& view) {
+    if (GsmReceivingSetting(n) && !view.messageReceiving)
+        return "shown only when the pager receives messages over GSM";
+    const int server = GsmServerIndex(n);
+    if ((server == kAddressGprsServer ||
+         (n.starts_with("cpbGss_GPRS_") && n != "cpbGss_GPRS_Enable" &&
+          n != "cpbGss_GPRS_Server_Total_Retry")) &&
+        !view.gprsParameters)
+        return "enabled only with GPRS on (cpbGss_GPRS_Enable=1)";
+    if (server == kAddressSecondReceivedServer && !view.secondReceivedServer)
+        return "enabled only with GPRS server redundancy (GPRS_Server_Redundancy_Function=1)";
+    if (server == kAddressSecondAckServer && !view.secondAckServer)
+        return "enabled only with ACK server redundancy (GSM_ACK_Server_Redundancy_Function=1)";
+    if (n == "cpbGss_Emergency_ACK_Context" && !view.emergencyContext)
+        return "enabled only with the emergency ACK on (cpfUif_Emergency_ACK_Message_Option=1)";
+    if (n == "GSM_CAN_Message_Transmitted_Path" && !view.canPath)
+        return "enabled only with the CAN message ACK on (GSM_CAN_Message_ACK_Function=1)";
+    if (n == "GPRS_Received_Alive_Message_Interval" && !view.aliveInterval)
+        return "enabled only with the alive message on (GPRSReceiveAliveMessage=1)";
+    return std::nullopt;
+}
+
+// A GSM list or box that enables other controls: entered before the edits it enables.
+bool GsmSwitch(const std::string& n) {
+    return n == "cpbGss_GPRS_Enable" || n == "GPRS_Server_Redundancy_Function" ||
+           n == "GSM_ACK_Server_Redundancy_Function" ||
+           n == "cpfUif_Emergency_ACK_Message_Option" || n == "GSM_CAN_Message_ACK_Function" ||
+           n == "GPRSReceiveAliveMessage" || n == "cpwFma_Customer_ACK_Leading_Code";
+}
+
+bool EnterGsmEdit(Entry& in, const GsmRules& rules, GsmValues& c, const SettingEdit& e) {
+    const std::string& n = e.name;
+    if (const std::optional<std::string> locked = GsmControlLocked(n, rules.Derive(c)))
+        return in.Usage(e, *locked);
+    if (const auto number = GsmNumbers().find(n); number != GsmNumbers().end()) {
+        const std::optional<int> v = in.Number(e, number->second.low, number->second.high);
+        if (v) c.*(number->second.member) = *v;
+        return v.has_value();
+    }
+    if (const auto list = GsmOffsetLists().find(n); list != GsmOffsetLists().end()) {
+        const GsmOffsetList& l = list->second;
+        const std::optional<int> v = in.Number(e, l.first, l.first + l.items - 1);
+        if (v) c.*(l.member) = *v - l.first;
+        return v.has_value();
+    }
+    if (n == "cpfUif_Emergency_ACK_Message_Option") {
+        const std::optional<int> v = in.Choice(e, 2);
+        if (v) GsmRules::EmergencyOptionChanged(c, *v);
+        return v.has_value();
+    }
+    if (n == "Manual_ACK_Timeout_Time") {
+        // 0 is "Disable" in the function list; minutes enable it and go into the spin edit.
+        const std::optional<int> v = in.Number(e, 0, 255);
+        if (!v) return false;
+        GsmRules::ManualAckFunctionChanged(c, *v == 0 ? 0 : 1);
+        if (*v != 0) GsmRules::ManualAckTimeChanged(c, *v);
+        return true;
+    }
+    if (const int server = GsmServerIndex(n); server >= 0) {
+        const bool address = n == kGsmAddressNames[U(server)];
+        const std::optional<std::string> text =
+            address ? in.Keys(e, 15, "0123456789. ") : in.Keys(e, kGsmPortLength, kDigits);
+        if (!text) return false;
+        (address ? c.address : c.port)[U(server)] = *text;
+        return true;
+    }
+    if (n == "cpwFma_Customer_ACK_Leading_Code") {
+        const std::optional<std::string> text = in.Bytes(e, kGsmLeadingCodeLength);
+        if (!text) return false;
+        c.leadingCode[U(e.index)] = *text;
+        GsmRules::LeadingCodeChanged(c);
+        return true;
+    }
+    if (n == "leadingCodeFlags") {
+        // Received, read and response boxes, then the path list ("SMS", "GPRS").
+        const std::optional<std::vector<int>> flags = in.Numbers(e, 4, 0, 1);
+        if (!flags) return false;
+        if (!rules.Derive(c).leadingCodeRow[U(e.index)])
+            return in.Usage(e, "ACK " + std::to_string(e.index + 1) + " has no leading code");
+        for (std::size_t f = 0; f < 3; ++f) c.ackFlag[U(e.index)][f] = (*flags)[f] == 1;
+        c.ackPath[U(e.index)] = (*flags)[3];
+        return true;
+    }
+    if (n == "gsmCanMessages") {
+        // The text typed into the message's edit, or the bytes as dump lists them.
+        std::optional<std::string> text;
+        if (e.value.starts_with("[")) {
+            const std::optional<std::vector<int>> bytes = in.Numbers(e, 33, 0, 255);
+            if (!bytes) return false;
+            text.emplace();
+            for (int b : *bytes) {
+                if (b == 0) break;
+                *text += static_cast<char>(b);
+            }
+            if (text->size() > static_cast<std::size_t>(kGsmCanMessageLength))
+                return in.Usage(e, "the message is longer than 32 characters");
+        } else {
+            text = in.Bytes(e, kGsmCanMessageLength);
+        }
+        if (text) c.canMessage[U(e.index)] = *text;
+        return text.has_value();
+    }
+    if (n == "cpbGss_Emergency_ACK_Context") {
+        const std::optional<std::u16string> text =
+            in.PageText(e, kGsmEmergencyLength, rules.Shared().characterSet);
+        if (text) c.emergencyContextText = *text;
+        return text.has_value();
+    }
+    if (n == "cpbGss_GSM_ACK_Format" || n == "gprsConnectMessage" || n == "gprsDisconnectMessage") {
+        const std::optional<std::string> text = in.Bytes(
+            e, U(n == "cpbGss_GSM_ACK_Format" ? kGsmAckFormatLength : kGsmConnectMessageLength));
+        if (text)
+            (n == "cpbGss_GSM_ACK_Format" ? c.ackFormat
+             : n == "gprsConnectMessage"  ? c.connectMessage
+                                          : c.disconnectMessage) = *text;
+        return text.has_value();
+    }
+    constexpr std::string_view kPhoneKeys = "+0123456789";
+    const int length = n == "cpbGsc_Msg_PagerID"     ? kGsmPagerIdLength
+                       : n == "cpbGsc_Pin_Code"      ? kGsmPinMax
+                       : n.ends_with("Phone_Number") ? kGsmPhoneLength
+                       : n == "cpbGss_GPRS_APN"      ? kGsmApnLength
+                       : n == "cpbGss_GPRS_Name"     ? kGsmApnNameLength
+                                                     : kGsmApnUserLength;
+    const std::optional<std::string> text = n == "cpbGsc_Pin_Code" ? in.Keys(e, U(length), kDigits)
+                                            : n.ends_with("Phone_Number")
+                                                ? in.Keys(e, U(length), kPhoneKeys)
+                                                : in.Bytes(e, U(length));
+    if (!text) return false;
+    // Each edit is left after typing, with the checks leaving it makes.
+    if (n == "cpbGsc_Msg_PagerID") {
+        c.pagerId = *text;
+        return in.Check(GsmRules::PagerIdLeft(c));
+    }
+    if (n == "cpbGsc_Pin_Code") {
+        c.pinCode = *text;
+        return in.Check(GsmRules::PinLeft(c));
+    }
+    if (n == "cpbGss_SMS_Phone_Number") {
+        c.smsNumber = *text;
+        GsmRules::SmsNumberLeft(c);
+    } else if (n == "cpbGss_GPRS_APN") {
+        c.apn = *text;
+    } else if (n == "cpbGss_GPRS_Name") {
+        c.apnName = *text;
+    } else if (n == "cpbGss_GPRS_Username") {
+        c.apnUser = *text;
+    } else if (n == "cpbGss_GPRS_Password") {
+        c.apnPassword = *text;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> GsmSettingNames() {
+    std::vector<std::string> names = {"cpbGsc_Msg_PagerID",
+                                      "cpbGsc_Pin_Code",
+                                      "cpbGss_SMS_Phone_Number",
+                                      "cpbGss_GPRS_APN",
+                                      "cpbGss_GPRS_Name",
+                                      "cpbGss_GPRS_Username",
+                                      "cpbGss_GPRS_Password",
+                                      "cpfUif_Emergency_ACK_Message_Option",
+                                      "cpbGss_Emergency_ACK_Context",
+                                      "cpbGss_GSM_ACK_Format",
+                                      "Manual_ACK_Timeout_Time",
+                                      "gprsConnectMessage",
+                                      "gprsDisconnectMessage"};
+    for (const auto& [name, number] : GsmNumbers()) names.push_back(name);
+    for (const auto& [name, list] : GsmOffsetLists()) names.push_back(name);
+    for (const char* name : kGsmAddressNames) names.push_back(name);
+    for (const char* name : kGsmPortNames) names.push_back(name);
+    return names;
+}
+
 bool EnterGsm(Entry& in, WorkingSettings& s, const Edits& edits) {
     GsmRules rules;
     rules.TakeSettings(s);
     rules.SetShared(SharedForGsm(s));
     GsmValues c = rules.Shown();
-    constexpr std::string_view kPhoneKeys = "+0123456789";
-    for (const SettingEdit* e : edits) {
-        if (!GsmPagesShown(s)) return in.Usage(*e, "the GSM page is shown only for a GSM pager");
-        const std::string& n = e->name;
-        const int length = n == "cpbGsc_Msg_PagerID"     ? kGsmPagerIdLength
-                           : n == "cpbGsc_Pin_Code"      ? kGsmPinMax
-                           : n.ends_with("Phone_Number") ? kGsmPhoneLength
-                           : n == "cpbGss_GPRS_APN"      ? kGsmApnLength
-                           : n == "cpbGss_GPRS_Name"     ? kGsmApnNameLength
-                                                         : kGsmApnUserLength;
-        const std::optional<std::string> text =
-            n == "cpbGsc_Pin_Code"        ? in.Keys(*e, U(length), kDigits)
-            : n.ends_with("Phone_Number") ? in.Keys(*e, U(length), kPhoneKeys)
-                                          : in.Bytes(*e, U(length));
-        if (!text) return false;
-        // Each edit is left after typing, with the checks leaving it makes.
-        if (n == "cpbGsc_Msg_PagerID") {
-            c.pagerId = *text;
-            if (!in.Check(GsmRules::PagerIdLeft(c))) return false;
-        } else if (n == "cpbGsc_Pin_Code") {
-            c.pinCode = *text;
-            if (!in.Check(GsmRules::PinLeft(c))) return false;
-        } else if (n == "cpbGss_SMS_Phone_Number") {
-            c.smsNumber = *text;
-            GsmRules::SmsNumberLeft(c);
-        } else if (n == "cpbGss_Cell_Phone_Number") {
-            c.cellNumber = *text;
-        } else if (n == "cpbGss_GPRS_APN") {
-            c.apn = *text;
-        } else if (n == "cpbGss_GPRS_Name") {
-            c.apnName = *text;
-        } else if (n == "cpbGss_GPRS_Username") {
-            c.apnUser = *text;
-        } else if (n == "cpbGss_GPRS_Password") {
-            c.apnPassword = *text;
-        }
-    }
+    if (!GsmPagesShown(s))
+        return in.Usage(*edits.front(), "the GSM page is shown only for a GSM pager");
+    // The lists that enable other controls first, as a user switches a group on before filling
+    // it in.
+    for (const bool switches : {true, false})
+        for (const SettingEdit* e : edits)
+            if (GsmSwitch(e->name) == switches && !EnterGsmEdit(in, rules, c, *e)) return false;
     if (!in.Check(rules.Store(c).code)) return false;
     rules.GiveSettings(s);
     return true;
