@@ -103,6 +103,7 @@ std::map<std::string, NameInfo> PageNames() {
     };
     names["cpwFma_Customer_ACK_Leading_Code"] = {Page::Gsm, kGsmLeadingCodeRows};
     names["leadingCodeFlags"] = {Page::Gsm, kGsmLeadingCodeRows};
+    names["AlertListFlag"] = {Page::Alert, kAlertOptionCount};
     names["gsmCanMessages"] = {Page::Gsm, kGsmCanMessages};
     for (const std::string& name : GsmSettingNames()) names[name] = {Page::Gsm, 0};
     for (const auto& [name, member] : AlertLists()) names[name] = {Page::Alert, 0};

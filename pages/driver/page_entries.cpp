@@ -399,6 +399,15 @@ bool EnterAlert(Entry& in, WorkingSettings& s, const Edits& edits) {
     rules.TakeSettings(s);
     AlertValues c = rules.Shown();
     for (const SettingEdit* e : edits) {
+        if (e->name == "AlertListFlag") {
+            // The check box of the tree node that holds this flag.
+            const std::optional<int> v = in.Choice(*e, 2);
+            if (!v) return false;
+            const auto node =
+                std::find(kAlertOptionFlagOfNode.begin(), kAlertOptionFlagOfNode.end(), e->index);
+            c.options[U(static_cast<int>(node - kAlertOptionFlagOfNode.begin()))] = *v;
+            continue;
+        }
         int AlertValues::*member = AlertLists().at(e->name);
         const std::optional<int> position = in.PositionOfValue(rules, member, *e);
         if (!position) return false;
