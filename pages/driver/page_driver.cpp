@@ -78,6 +78,7 @@ std::map<std::string, NameInfo> PageNames() {
         {"cpfPfc_Multi_Profile_Active", {Page::ProfileOption, 0}},
         {"ProfilePrompt", {Page::Profile, kProfileSlotCount}},
         {"ProfileActive", {Page::Profile, kProfileSlotCount}},
+        {"ProfileValidSources", {Page::Profile, kProfileSlotCount}},
         {"cpbDlc_security", {Page::Password, 0}},
         {"cpbDlc_Password", {Page::Password, 0}},
         {"cpfFma_Rf_Silent_Program", {Page::Password, 0}},

@@ -359,6 +359,36 @@ bool EnterProfileOption(Entry& in, WorkingSettings& s, const Edits& edits) {
     return true;
 }
 
+namespace {
+
+// The code functions a profile accepts, as dump lists them (64 bytes, function f at bit f % 8 of
+// byte f / 8): each function that changes is a click on its node in the source lists.
+bool EnterProfileSources(Entry& in, const ProfileRules& rules, ProfileControls& c,
+                         const SettingEdit& e) {
+    const std::optional<std::vector<int>> bytes = in.Numbers(e, kProfileSourceBytes, 0, 255);
+    if (!bytes) return false;
+    for (int l = 0; l < kSourceListCount; ++l) {
+        for (int k = 0; k < kSourceListNodes; ++k) {
+            const int f = 128 * l + k;
+            const bool wanted = (((*bytes)[U(f / 8)] >> (f % 8)) & 1) != 0;
+            SourceList& list = c.lists[U(l)];
+            const bool shown = list.visible && k < static_cast<int>(list.nodes.size());
+            if (wanted == (shown && list.nodes[U(k)].checked)) continue;
+            const std::string function = "function " + std::string(1, "ABCD"[f % 4]) + " of RIC " +
+                                         std::to_string(f / 4 + 1);
+            if (!shown || !rules.Inputs().codeEnabled[U(f / 4)])
+                return in.Usage(e,
+                                function + " is not in the source lists (its code is not in use)");
+            if (!list.nodes[U(k)].enabled)
+                return in.Usage(e, function + " cannot be changed in this profile");
+            list.nodes[U(k)].checked = wanted;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool EnterProfile(Entry& in, WorkingSettings& s, const Edits& edits) {
     ProfileRules rules;
     rules.TakeSettings(s);
@@ -375,7 +405,9 @@ bool EnterProfile(Entry& in, WorkingSettings& s, const Edits& edits) {
         ProfileControls c = rules.ShowProfile(slot);
         std::optional<bool> active;
         for (const SettingEdit* e : nodeEdits) {
-            if (e->name == "ProfilePrompt") {
+            if (e->name == "ProfileValidSources") {
+                if (!EnterProfileSources(in, rules, c, *e)) return false;
+            } else if (e->name == "ProfilePrompt") {
                 const std::optional<std::u16string> prompt =
                     in.PageText(*e, kProfilePromptMaxLength, rules.Inputs().characterSet);
                 if (!prompt) return false;

@@ -17,6 +17,13 @@ namespace fs = std::filesystem;
 using test::CliRun;
 using test::RunCli;
 
+// A profile's 64 source bytes as dump lists them, with the first byte given.
+std::string SourceBytes(int first) {
+    std::string list = "[" + std::to_string(first);
+    for (int i = 1; i < 64; ++i) list += ",0";
+    return list + "]";
+}
+
 class CliSetDiff : public testing::Test {
   protected:
     void SetUp() override {
@@ -130,6 +137,9 @@ TEST_F(CliSetDiff, AcceptedEditsChangeExactlyTheirSettings) {
          "FeatureFlag[3]: 0 -> 1\nMessagePromptFlag[2][0]: 0 -> 1\n"
          "cpbDlc_Relay_On_By_Capcode: 0 -> 1\ncpbDlc_Relay_Auto_Off_Timeout: 0 -> 30\n"
          "cpbUif_Auto_Key_Lock_Time: 1 -> 9\ncpbUif_Read_Msg_State_Timeout: 0 -> 40\n"},
+        // Functions C and D of RIC 1 leave profile 1.
+        {"Profile source lists", kBasic, "'ProfileValidSources[0]=" + SourceBytes(3) + "'",
+         "ProfileValidSources[0][0]: 15 -> 3\n"},
         {"Alert option box", kBasic, "'AlertListFlag[5]=1'", "AlertListFlag[5]: 0 -> 1\n"},
         {"GSM servers and ports", kGsm,
          "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=4321 cpbGss_GPRS_Enable=1 "
@@ -317,6 +327,9 @@ TEST_F(CliSetDiff, UsageErrorsNameTheSettingAndWriteNothing) {
          "cpbDlc_Relay_Auto_Off_Timeout: '3' is neither 0 (manual) nor from 5 to 255"},
         {"a prompt pair of one number", kBasic, "'MessagePromptFlag[0]=1'",
          "MessagePromptFlag[0]: '1' is not a list of 2 numbers"},
+        {"a source of a code not in use", kBasic,
+         "'ProfileValidSources[0]=" + SourceBytes(31) + "'",
+         "ProfileValidSources[0]: function A of RIC 2 is not in the source lists"},
         {"a hidden Alert control", kBasic, "cpfMpc_chirp=1", "cpfMpc_chirp: no page edits"},
         {"the hidden cell phone number", kGsm, "cpbGss_Cell_Phone_Number=123",
          "cpbGss_Cell_Phone_Number: no page edits"},
