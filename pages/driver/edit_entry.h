@@ -103,6 +103,30 @@ class Entry {
         }
         return v;
     }
+    // A short list of numbers as dump prints it ("[0,1]"), brackets optional.
+    std::optional<std::vector<int>> Numbers(const SettingEdit& e, std::size_t count, int low,
+                                            int high) {
+        std::string_view v = e.value;
+        if (v.size() >= 2 && v.front() == '[' && v.back() == ']') v = v.substr(1, v.size() - 2);
+        std::vector<int> out;
+        while (out.size() < count) {
+            const std::size_t comma = v.find(',');
+            const std::optional<long> n = WholeNumber(v.substr(0, comma), low, high);
+            if (!n) break;
+            out.push_back(static_cast<int>(*n));
+            if (comma == std::string_view::npos) {
+                v = {};
+                break;
+            }
+            v = v.substr(comma + 1);
+        }
+        if (out.size() != count || !v.empty()) {
+            Usage(e, "'" + e.value + "' is not a list of " + std::to_string(count) +
+                         " numbers from " + std::to_string(low) + " to " + std::to_string(high));
+            return std::nullopt;
+        }
+        return out;
+    }
     // The list position that shows a stored value: the page's own Shown() of that value. A
     // value no item shows is not in the control's form.
     template <typename Rules, typename Values>

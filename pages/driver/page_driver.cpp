@@ -51,6 +51,17 @@ std::map<std::string, NameInfo> PageNames() {
         {"cpfQel_Channel_Space_Freq2", {Page::General, 0}},
         {"cpbCns_Customer_Serial_Number_Str", {Page::General, 0}},
         {"CodeText", {Page::Code, kCodeCount}},
+        {"CodeAttribute", {Page::Code, kCodeCount}},
+        {"cpbFma_OOR_Act_Source_Index", {Page::Code, 0}},
+        {"cpbPsd_Dynamic_Folder_Leadcode", {Page::Folder, 2 * kFolders}},
+        {"cpwPsd_Rc_Addr_Drop_PatchNum_Index", {Page::Rapid, 0}},
+        {"cpfFma_Duplication_Recorrect", {Page::Features, 0}},
+        {"cpbDlc_Relay_On_By_Capcode", {Page::Features, 0}},
+        {"cpbDlc_Relay_Auto_Off_Timeout", {Page::Features, 0}},
+        {"cpbUif_Auto_Key_Lock_Time", {Page::Features, 0}},
+        {"cpbUif_Read_Msg_State_Timeout", {Page::Features, 0}},
+        {"FeatureFlag", {Page::Features, kFeatureCount}},
+        {"MessagePromptFlag", {Page::Features, kPromptGroups}},
         {"FunctionType", {Page::Code, kFunctionCount}},
         {"FunctionFolder", {Page::Code, kFunctionCount}},
         {"FunctionEncryption", {Page::Code, kFunctionCount}},
@@ -67,6 +78,7 @@ std::map<std::string, NameInfo> PageNames() {
         {"cpfPfc_Multi_Profile_Active", {Page::ProfileOption, 0}},
         {"ProfilePrompt", {Page::Profile, kProfileSlotCount}},
         {"ProfileActive", {Page::Profile, kProfileSlotCount}},
+        {"ProfileValidSources", {Page::Profile, kProfileSlotCount}},
         {"cpbDlc_security", {Page::Password, 0}},
         {"cpbDlc_Password", {Page::Password, 0}},
         {"cpfFma_Rf_Silent_Program", {Page::Password, 0}},
@@ -78,14 +90,6 @@ std::map<std::string, NameInfo> PageNames() {
         {"cpwPfc_Rd_Msg_Ower_Pswd", {Page::Password, 0}},
         {"RapidCallCodeText", {Page::Rapid, kRapidCallCodeCount}},
         {"RapidCallCodeAttribute", {Page::Rapid, kRapidCallCodeCount}},
-        {"cpbGsc_Msg_PagerID", {Page::Gsm, 0}},
-        {"cpbGsc_Pin_Code", {Page::Gsm, 0}},
-        {"cpbGss_SMS_Phone_Number", {Page::Gsm, 0}},
-        {"cpbGss_Cell_Phone_Number", {Page::Gsm, 0}},
-        {"cpbGss_GPRS_APN", {Page::Gsm, 0}},
-        {"cpbGss_GPRS_Name", {Page::Gsm, 0}},
-        {"cpbGss_GPRS_Username", {Page::Gsm, 0}},
-        {"cpbGss_GPRS_Password", {Page::Gsm, 0}},
         {"CannedMessages", {Page::Canned, kCannedSlotCount}},
         {"cpfFma_Rmm_duplication", {Page::Features, 0}},
         {"cpbFma_Seq_Lockout_Period", {Page::Features, 0}},
@@ -98,6 +102,11 @@ std::map<std::string, NameInfo> PageNames() {
         {"cpbUif_Standby_Prompt_Line_2", {Page::Features, 0}},
         {"cpbUif_Standby_Prompt_Line_3", {Page::Features, 0}},
     };
+    names["cpwFma_Customer_ACK_Leading_Code"] = {Page::Gsm, kGsmLeadingCodeRows};
+    names["leadingCodeFlags"] = {Page::Gsm, kGsmLeadingCodeRows};
+    names["AlertListFlag"] = {Page::Alert, kAlertOptionCount};
+    names["gsmCanMessages"] = {Page::Gsm, kGsmCanMessages};
+    for (const std::string& name : GsmSettingNames()) names[name] = {Page::Gsm, 0};
     for (const auto& [name, member] : AlertLists()) names[name] = {Page::Alert, 0};
     for (const auto& [name, member] : FeatureLists()) names[name] = {Page::Features, 0};
     for (const auto& [name, member] : FeatureBoxes()) names[name] = {Page::Features, 0};

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "pages/alert/alert_rules.h"
 #include "pages/driver/edit_entry.h"
@@ -33,6 +34,9 @@ bool EnterFeatures(Entry& in, WorkingSettings& s, const Edits& edits);
 bool EnterRapid(Entry& in, WorkingSettings& s, const Edits& edits);
 bool EnterGsm(Entry& in, WorkingSettings& s, const Edits& edits);
 bool EnterCanned(Entry& in, WorkingSettings& s, const Edits& edits);
+
+// The dump names of the GSM page's plain settings (its lists of entries are named apart).
+std::vector<std::string> GsmSettingNames();
 
 // What the GSM page takes from the Folder page and the General page.
 GsmShared SharedForGsm(const WorkingSettings& s);

@@ -17,6 +17,13 @@ namespace fs = std::filesystem;
 using test::CliRun;
 using test::RunCli;
 
+// A profile's 64 source bytes as dump lists them, with the first byte given.
+std::string SourceBytes(int first) {
+    std::string list = "[" + std::to_string(first);
+    for (int i = 1; i < 64; ++i) list += ",0";
+    return list + "]";
+}
+
 class CliSetDiff : public testing::Test {
   protected:
     void SetUp() override {
@@ -36,6 +43,24 @@ class CliSetDiff : public testing::Test {
     }
     void TearDown() override { fs::remove_all(folder_); }
 
+    // The codeplug a case starts from: Basic, GSM, "Dual Freq", or Basic with feature 17 (which
+    // shows the Code page's "Network ID" box).
+    enum File { kBasic = 0, kGsm = 1, kDual = 2, kFeature17 = 3 };
+    const std::string& In(int file) {
+        if (file == kGsm) return gsm_;
+        if (file == kDual && dual_.empty()) {
+            dual_ = (folder_ / "dual.cp").string();
+            EXPECT_EQ(RunCli("new '" + dual_ + "' --dual").exitCode, 0);
+        }
+        if (file == kFeature17 && feature17_.empty()) {
+            feature17_ = (folder_ / "feature17.cp").string();
+            EXPECT_EQ(
+                RunCli("set '" + basic_ + "' '" + feature17_ + "' 'FeatureFlag[16]=1'").exitCode,
+                0);
+        }
+        return file == kDual ? dual_ : file == kFeature17 ? feature17_ : basic_;
+    }
+
     CliRun Set(const std::string& in, const std::string& edits) {
         fs::remove(out_);
         return RunCli("set '" + in + "' '" + out_ + "' " + edits);
@@ -44,6 +69,8 @@ class CliSetDiff : public testing::Test {
     fs::path folder_;
     std::string basic_;
     std::string gsm_;
+    std::string dual_;
+    std::string feature17_;
     std::string out_;
 };
 
@@ -52,7 +79,7 @@ class CliSetDiff : public testing::Test {
 TEST_F(CliSetDiff, AcceptedEditsChangeExactlyTheirSettings) {
     const struct {
         const char* page;
-        bool gsm;
+        int file;
         std::string edits;
         std::string diff;
     } cases[] = {
@@ -90,9 +117,65 @@ TEST_F(CliSetDiff, AcceptedEditsChangeExactlyTheirSettings) {
          // An empty error message gets the page's default text when the page stores.
          "CannedMessages[0]: \"\" -> \"Error canned message.\"\n"
          "CannedMessages[1]: (none) -> \"On my way\"\n"},
+        {"Code, frequency boxes", kDual, "'CodeAttribute[0]=3'", "CodeAttribute[0]: 1 -> 3\n"},
+        {"Code, network ID box", kFeature17, "cpbFma_OOR_Act_Source_Index=2",
+         "cpbFma_OOR_Act_Source_Index: 0 -> 2\n"},
+        {"Rapid call timeout", kBasic, "cpwPsd_Rc_Addr_Drop_PatchNum_Index=4",
+         "cpwPsd_Rc_Addr_Drop_PatchNum_Index: 3 -> 4\n"},
+        {"Folder leading code", kBasic,
+         "'cpbPsd_Dynamic_Folder_Leadcode[2]=65' 'cpbPsd_Dynamic_Folder_Leadcode[3]=66'",
+         "cpbPsd_Dynamic_Folder_Leadcode[2]: 128 -> 65\ncpbPsd_Dynamic_Folder_Leadcode[3]: 128 -> "
+         "66\n"},
+        // Clicking duplicate detection ticks "Recorrect"; the later edit clears it again.
+        {"Features, relay, timeouts, features and prompts", kBasic,
+         "cpbDlc_Relay_On_By_Capcode=1 cpbDlc_Relay_Auto_Off_Timeout=30 "
+         "cpbUif_Auto_Key_Lock_Time=9 cpbUif_Read_Msg_State_Timeout=40 "
+         "'MessagePromptFlag[2]=[1,0]' "
+         "'FeatureFlag[3]=1' cpfFma_Rmm_duplication=1 cpfFma_Duplication_Recorrect=0",
+         "cpfFma_Rmm_duplication: 0 -> 1\ncpwFma_Repeat_Allow_Match_CharNum: 0 -> 4\n"
+         "cpbFma_Repeat_Allow_Error_CharNum: 0 -> 1\ncpbFma_Seq_Lockout_Period: 0 -> 2\n"
+         "FeatureFlag[3]: 0 -> 1\nMessagePromptFlag[2][0]: 0 -> 1\n"
+         "cpbDlc_Relay_On_By_Capcode: 0 -> 1\ncpbDlc_Relay_Auto_Off_Timeout: 0 -> 30\n"
+         "cpbUif_Auto_Key_Lock_Time: 1 -> 9\ncpbUif_Read_Msg_State_Timeout: 0 -> 40\n"},
+        // Functions C and D of RIC 1 leave profile 1.
+        {"Profile source lists", kBasic, "'ProfileValidSources[0]=" + SourceBytes(3) + "'",
+         "ProfileValidSources[0][0]: 15 -> 3\n"},
+        {"Alert option box", kBasic, "'AlertListFlag[5]=1'", "AlertListFlag[5]: 0 -> 1\n"},
+        {"GSM servers and ports", kGsm,
+         "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=4321 cpbGss_GPRS_Enable=1 "
+         "cpbGsc_GPRS_IP_Address=10.0.0.1 cpbGsc_GPRS_IP_PORT=8080 "
+         "GSM_ACK_Server_Redundancy_Function=1 secondGsmAckServerAddress=1.2.3.4 "
+         "secondGsmAckServerPort=123",
+         "secondGsmAckServerAddress: \"\" -> \"1.2.3.4\"\nsecondGsmAckServerPort: \"\" -> \"123\"\n"
+         "cpbGsc_Msg_PagerID: \"\" -> \"1234567\"\ncpbGss_GPRS_Enable: 0 -> 1\n"
+         "cpbGsc_Pin_Code: differs (secret, not shown)\n"
+         "cpbGsc_GPRS_IP_Address: \"\" -> \"10.0.0.1\"\ncpbGsc_GPRS_IP_PORT: \"\" -> \"8080\"\n"
+         "cpbGss_Emergency_ACK_Context: \"\" -> \"This is Q5 Emergency Message.\"\n"
+         "GSM_ACK_Server_Redundancy_Function: 0 -> 1\ncpbGss_GSM_ACK_Format: \"\" -> \"#S#I#M\"\n"},
+        {"GSM ACK leading codes and CAN messages", kGsm,
+         "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=4321 'cpwFma_Customer_ACK_Leading_Code[0]=AB' "
+         "'leadingCodeFlags[0]=[1,0,1,1]' 'gsmCanMessages[2]=Yes' GSM_CAN_Message_ACK_Function=1 "
+         "GSM_CAN_Message_Transmitted_Path=1",
+         "GSM_CAN_Message_ACK_Function: 0 -> 1\ncpbGsc_Msg_PagerID: \"\" -> \"1234567\"\n"
+         "cpbGsc_Pin_Code: differs (secret, not shown)\ngsmCanMessages[2][0]: 0 -> 89\n"
+         "gsmCanMessages[2][1]: 0 -> 101\ngsmCanMessages[2][2]: 0 -> 115\n"
+         "cpbGss_Emergency_ACK_Context: \"\" -> \"This is Q5 Emergency Message.\"\n"
+         "GSM_CAN_Message_Transmitted_Path: 0 -> 1\ncpbGss_GSM_ACK_Format: \"\" -> \"#S#I#M\"\n"
+         "cpwFma_Customer_ACK_Leading_Code[0]: \"\" -> \"AB\"\nleadingCodeFlags[0][0]: 0 -> 1\n"
+         "leadingCodeFlags[0][2]: 0 -> 1\nleadingCodeFlags[0][3]: 0 -> 1\n"},
+        {"GSM emergency ACK, ACK format, manual ACK and GPRS lists", kGsm,
+         "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=4321 cpfUif_Emergency_ACK_Message_Option=1 "
+         "'cpbGss_Emergency_ACK_Context=Help me' cpbGss_GSM_ACK_Format=#I#M "
+         "Manual_ACK_Timeout_Time=7 cpbGss_GPRS_Server_Total_Retry=9 Out_Of_GPRS_Counter=5",
+         "menuOptionBytes[0]: 0 -> 128\ncpfUif_Emergency_ACK_Message_Option: 0 -> 1\n"
+         "Manual_ACK_Timeout_Time: 0 -> 7\ncpbGsc_Msg_PagerID: \"\" -> \"1234567\"\n"
+         "cpbGsc_Pin_Code: differs (secret, not shown)\n"
+         "cpbGss_Emergency_ACK_Context: \"\" -> \"Help me\"\ncpbGss_GSM_ACK_Format: \"\" -> "
+         "\"#I#M\"\n"
+         "cpbGss_GPRS_Server_Total_Retry: 0 -> 9\nOut_Of_GPRS_Counter: 0 -> 5\n"},
     };
     for (const auto& c : cases) {
-        const std::string& in = c.gsm ? gsm_ : basic_;
+        const std::string& in = In(c.file);
         const CliRun set = Set(in, c.edits);
         ASSERT_EQ(set.exitCode, 0) << c.page << ": " << set.out;
         const CliRun diff = RunCli("diff '" + in + "' '" + out_ + "'");
@@ -114,7 +197,7 @@ TEST_F(CliSetDiff, TheStoredValueIsWhatThePageMakesOfTheTypedOne) {
 TEST_F(CliSetDiff, RefusedEditsExitOneWithTheCheckAndWriteNothing) {
     const struct {
         const char* check;
-        bool gsm;
+        int file;
         std::string edits;
         std::string line;
     } cases[] = {
@@ -141,11 +224,54 @@ TEST_F(CliSetDiff, RefusedEditsExitOneWithTheCheckAndWriteNothing) {
          "error -22: The same code is entered twice"},
         {"PIN of two digits", true, "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=12",
          "error -84: The PIN code must have at least 4 digits."},
-        {"empty pager ID", true, "cpbGss_GPRS_APN=internet",
+        {"empty pager ID", true, "cpbGss_GPRS_Enable=1 cpbGss_GPRS_APN=internet",
          "error -86: The pager ID is empty. Enter the pager ID."},
+        {"GPRS server port empty", true,
+         "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=4321 "
+         "cpbGss_GPRS_Enable=1 cpbGsc_GPRS_IP_Address=10.0.0.1",
+         "error -85: A GPRS port number is empty."},
+        {"second ACK server port past 65535", true,
+         "cpbGsc_Msg_PagerID=1234567 "
+         "cpbGsc_Pin_Code=4321 GSM_ACK_Server_Redundancy_Function=1 secondGsmAckServerPort=70000",
+         "error -87: A GPRS port number is outside 0 to 65535."},
+        {"IP address of three numbers", true,
+         "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=4321 "
+         "cpbGss_GPRS_Enable=1 cpbGsc_GPRS_IP_Address=10.0.1 cpbGsc_GPRS_IP_PORT=8080",
+         "error -83: An IP address is not valid."},
+        {"ACK leading code of one character", true,
+         "cpbGsc_Msg_PagerID=1234567 "
+         "cpbGsc_Pin_Code=4321 'cpwFma_Customer_ACK_Leading_Code[0]=A' "
+         "'leadingCodeFlags[0]=1,0,0,0'",
+         "error -95: A leading code used by an acknowledgement must have exactly 2 characters."},
+        {"ACK leading code equal to a folder's", true,
+         "cpbGsc_Msg_PagerID=1234567 "
+         "cpbGsc_Pin_Code=4321 'cpbPsd_Dynamic_Folder_Leadcode[0]=65' "
+         "'cpbPsd_Dynamic_Folder_Leadcode[1]=66' 'cpwFma_Customer_ACK_Leading_Code[3]=AB'",
+         "error -96: A leading code of the acknowledgements is the same as a folder leading code."},
+        {"ACK leading code with a blank", true,
+         "cpbGsc_Msg_PagerID=1234567 "
+         "cpbGsc_Pin_Code=4321 'cpwFma_Customer_ACK_Leading_Code[0]=A ' "
+         "'leadingCodeFlags[0]=1,0,0,0'",
+         "error -97: A leading code used by an acknowledgement must not contain a blank."},
+        {"two equal ACK leading codes", true,
+         "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=4321 "
+         "'cpwFma_Customer_ACK_Leading_Code[0]=AB' 'cpwFma_Customer_ACK_Leading_Code[1]=AB'",
+         "error -98: Two acknowledgement leading codes are the same."},
+        {"folder leading code of one character", false,
+         "'cpbPsd_Dynamic_Folder_Leadcode[0]=65' 'cpbPsd_Dynamic_Folder_Leadcode[1]=0'",
+         "error -99: A ticked folder leading code must have exactly 2 characters."},
+        {"folder leading code with a blank", false,
+         "'cpbPsd_Dynamic_Folder_Leadcode[0]=65' 'cpbPsd_Dynamic_Folder_Leadcode[1]=32'",
+         "error -101: A folder leading code must not contain a blank."},
+        {"two folders with one leading code", false,
+         "'cpbPsd_Dynamic_Folder_Leadcode[0]=65' 'cpbPsd_Dynamic_Folder_Leadcode[1]=66' "
+         "'cpbPsd_Dynamic_Folder_Leadcode[4]=65' 'cpbPsd_Dynamic_Folder_Leadcode[5]=66'",
+         "error -102: Two folders have the same leading code."},
+        {"code in use on no frequency", kDual, "'CodeAttribute[0]=0'",
+         "error -67: A code that is in use is not activated on any frequency."},
     };
     for (const auto& c : cases) {
-        const CliRun run = Set(c.gsm ? gsm_ : basic_, c.edits);
+        const CliRun run = Set(In(c.file), c.edits);
         EXPECT_EQ(run.exitCode, 1) << c.check << ": " << run.out;
         EXPECT_EQ(run.out.rfind(c.line, 0), 0u) << c.check << ": " << run.out;
         EXPECT_FALSE(fs::exists(out_)) << c.check;
@@ -155,7 +281,7 @@ TEST_F(CliSetDiff, RefusedEditsExitOneWithTheCheckAndWriteNothing) {
 TEST_F(CliSetDiff, UsageErrorsNameTheSettingAndWriteNothing) {
     const struct {
         const char* what;
-        bool gsm;
+        int file;
         std::string edits;
         std::string named;
     } cases[] = {
@@ -186,9 +312,39 @@ TEST_F(CliSetDiff, UsageErrorsNameTheSettingAndWriteNothing) {
          "RapidCallCodeText[1]: the code is not in use"},
         {"a canned message past the grid", true, "'CannedMessages[13]=x'",
          "CannedMessages[13]: the grid has 12"},
+        {"frequency boxes of a one-frequency pager", kBasic, "'CodeAttribute[0]=2'",
+         "CodeAttribute[0]: the F1 and F2 boxes are shown only with \"Dual Freq\""},
+        {"the hidden self-programming flag", kDual, "'CodeAttribute[0]=5'",
+         "CodeAttribute[0]: the self-programming flag (4) has no box"},
+        {"frequency boxes of an empty code", kDual, "'CodeAttribute[5]=1'",
+         "CodeAttribute[5]: RIC 6 has no code"},
+        {"the network ID box without feature 17", kBasic, "cpbFma_OOR_Act_Source_Index=1",
+         "cpbFma_OOR_Act_Source_Index: the \"Network ID\" box is shown only"},
+        {"the relay timeout with the relay off", kBasic, "cpbDlc_Relay_Auto_Off_Timeout=30",
+         "cpbDlc_Relay_Auto_Off_Timeout: the relay is off"},
+        {"a relay timeout under 5 seconds", kBasic,
+         "cpbDlc_Relay_On_By_Capcode=1 cpbDlc_Relay_Auto_Off_Timeout=3",
+         "cpbDlc_Relay_Auto_Off_Timeout: '3' is neither 0 (manual) nor from 5 to 255"},
+        {"a prompt pair of one number", kBasic, "'MessagePromptFlag[0]=1'",
+         "MessagePromptFlag[0]: '1' is not a list of 2 numbers"},
+        {"a source of a code not in use", kBasic,
+         "'ProfileValidSources[0]=" + SourceBytes(31) + "'",
+         "ProfileValidSources[0]: function A of RIC 2 is not in the source lists"},
+        {"a hidden Alert control", kBasic, "cpfMpc_chirp=1", "cpfMpc_chirp: no page edits"},
+        {"the hidden cell phone number", kGsm, "cpbGss_Cell_Phone_Number=123",
+         "cpbGss_Cell_Phone_Number: no page edits"},
+        {"the APN with GPRS off", kGsm, "cpbGss_GPRS_APN=internet",
+         "cpbGss_GPRS_APN: enabled only with GPRS on"},
+        {"ACK flags of a row without leading code", kGsm, "'leadingCodeFlags[2]=1,0,0,0'",
+         "leadingCodeFlags[2]: ACK 3 has no leading code"},
+        {"a receiving setting of a pager that does not receive", kGsm,
+         "In_Range_RX_GPRS_Interval=5",
+         "In_Range_RX_GPRS_Interval: shown only when the pager receives"},
+        {"a retry count past its list", kGsm, "cpbGss_GPRS_Server_Total_Retry=256",
+         "cpbGss_GPRS_Server_Total_Retry: '256' is not"},
     };
     for (const auto& c : cases) {
-        const CliRun run = Set(c.gsm ? gsm_ : basic_, c.edits);
+        const CliRun run = Set(In(c.file), c.edits);
         EXPECT_EQ(run.exitCode, 2) << c.what << ": " << run.out;
         EXPECT_NE(run.out.find(c.named), std::string::npos) << c.what << ": " << run.out;
         EXPECT_FALSE(fs::exists(out_)) << c.what;
@@ -209,6 +365,7 @@ TEST_F(CliSetDiff, DiffOfAFileWithItselfIsEmptyAndAnUnreadableFileIsAnError) {
 TEST_F(CliSetDiff, DiffNeverPrintsSecrets) {
     ASSERT_EQ(Set(gsm_,
                   "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=97531 "
+                  "cpbGss_GPRS_Enable=1 cpbGsc_GPRS_IP_PORT=9000 "
                   "cpbGss_GPRS_Password=hunter2 otaPassword=86420 "
                   "cpbDlc_Password=TOPSECRET cpwPfc_Rd_Msg_Ower_Pswd=LLRR")
                   .exitCode,
