@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 
 namespace q5::e2e {
@@ -41,6 +43,8 @@ CliRun RunCli(const QStringList& args, const QString& inventory, const QByteArra
     QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("Q5QEL_PORT_INVENTORY", inventory);
+    // Backups of the reads stay in the test's folder, not in the user's.
+    env.insert("XDG_DATA_HOME", QFileInfo(inventory).absoluteDir().filePath("data"));
     cli.setProcessEnvironment(env);
     // Without a controlling terminal a password question cannot wait for a keyboard.
     cli.setChildProcessModifier([] { setsid(); });
