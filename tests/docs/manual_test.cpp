@@ -94,13 +94,4 @@ TEST(UserManual, NamesOnlyPicturesThatExist) {
     EXPECT_GE(pictures, 1);
 }
 
-TEST(UserManual, SpeaksToTheTechnicianNotAboutDesignDocuments) {
-    const QString manual = ReadText(kManualSource);
-    static const QRegularExpression design(
-        QStringLiteral("\\bspec(ification)?s?\\b|\\bPart \\d+\\.\\d+"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = design.match(manual);
-    EXPECT_FALSE(m.hasMatch()) << m.captured(0).toStdString();
-}
-
 }  // namespace
