@@ -29,6 +29,8 @@ constexpr std::uint8_t kProgrammed = 0x0A;
 
 constexpr std::size_t kCommandAnswerSize = 64;
 constexpr std::size_t kClockSize = 7;
+// The guide command is answered in short: 12 bytes with the status in the last.
+constexpr std::size_t kGuideAnswerSize = 12;
 constexpr const char kText1[] = "Q5 SIMULATED PAGER";
 constexpr const char kText2[] = "Q5QEL-SIM";
 
@@ -84,6 +86,9 @@ std::vector<std::string> PagerEngine::TakeNotes() {
 }
 bool PagerEngine::TakeCompletedWrite() {
     return std::exchange(completedWrite_, false);
+}
+std::optional<std::vector<std::uint8_t>> PagerEngine::TakeReceivedGuide() {
+    return std::exchange(receivedGuide_, std::nullopt);
 }
 
 void PagerEngine::Note(std::string text) {
@@ -208,6 +213,15 @@ void PagerEngine::HandleRequest(const std::vector<std::uint8_t>& frame) {
             phase_ = Phase::Commanded;
             answer_ = CommandAnswer(status_);
             return;
+        case RequestKind::WriteGuide: {
+            isRead_ = false;
+            block_ = Block::Guide;
+            phase_ = Phase::Commanded;
+            answer_ = CommandAnswer(status_);
+            answer_.resize(kGuideAnswerSize);
+            answer_.back() = status_;
+            return;
+        }
         case RequestKind::Clock:
             isRead_ = false;
             block_ = Block::Clock;
@@ -406,6 +420,10 @@ void PagerEngine::CommitWrittenBlock() {
                 clockReceived_ = headWritten_ = false;
             }
             return;
+        case Block::Guide:
+            // The guide has its own memory area; the codeplug image is not touched.
+            receivedGuide_ = incoming_;
+            return;
         case Block::None:
             return;
     }
@@ -429,6 +447,8 @@ std::size_t PagerEngine::BlockSize(Block block) const {
             return kBodyBlockSize;
         case Block::Clock:
             return kClockSize;
+        case Block::Guide:
+            return kGuideBlockSize;
         case Block::None:
             break;
     }

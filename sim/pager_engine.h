@@ -20,6 +20,8 @@ using Micros = std::int64_t;
 inline constexpr Micros kProgrammingTimePerKilobyte = 120'000;
 // A frame or announced data that stops arriving for this long is dropped.
 inline constexpr Micros kInputIdleLimit = 200'000;
+// The user guide area: the PC writes this many bytes of its guide image in one block.
+inline constexpr std::size_t kGuideBlockSize = 49920;
 
 // The pager's side of the link: it takes the bytes the PC sends, with the time they arrived,
 // and queues the bytes it answers. It never sends unasked; every answer is the reply to a
@@ -43,6 +45,8 @@ class PagerEngine {
     bool TakeCompletedWrite();
     const std::optional<std::array<std::uint8_t, 7>>& LastClock() const { return lastClock_; }
     int ExchangesOpened() const { return exchangesOpened_; }
+    // The user guide bytes, once after each guide block that was received and programmed.
+    std::optional<std::vector<std::uint8_t>> TakeReceivedGuide();
 
   private:
     enum class Phase {
@@ -57,7 +61,7 @@ class PagerEngine {
         Programming,     // whole block received, flash being written
         Finished,        // block done; only "oc" is expected
     };
-    enum class Block { None, Head, Body, Clock };
+    enum class Block { None, Head, Body, Clock, Guide };
     enum class ChunkStep { AwaitData, DataSent, SumSent };
 
     void HandleByte(std::uint8_t byte, Micros now);
@@ -109,6 +113,7 @@ class PagerEngine {
     bool headWritten_ = false;
     bool completedWrite_ = false;
     std::optional<std::array<std::uint8_t, 7>> lastClock_;
+    std::optional<std::vector<std::uint8_t>> receivedGuide_;
     int exchangesOpened_ = 0;
 
     std::vector<std::uint8_t> output_;

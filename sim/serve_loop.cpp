@@ -7,6 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <thread>
 
 #include "model/codeplug_file.h"
@@ -37,10 +40,26 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+// Written beside the target and renamed over it, so a reader never sees half a guide.
+bool SaveBytes(const std::vector<std::uint8_t>& bytes, const std::string& path) {
+    const std::string partial = path + ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, path, ec);
+    if (ec) std::filesystem::remove(partial, ec);
+    return !ec;
+}
+
 }  // namespace
 
 int ServePager(int masterFd, PagerEngine& engine, const std::string& saveImagePath,
-               const volatile std::sig_atomic_t& stop) {
+               const std::string& saveGuidePath, const volatile std::sig_atomic_t& stop) {
     std::vector<std::uint8_t> buffer(4096);
     Micros lineFreeAt = 0;
     while (!stop) {
@@ -75,6 +94,17 @@ int ServePager(int masterFd, PagerEngine& engine, const std::string& saveImagePa
             } else {
                 std::fprintf(stderr, "q5qel-sim: cannot save the image to %s\n",
                              saveImagePath.c_str());
+            }
+        }
+        if (const auto guide = engine.TakeReceivedGuide()) {
+            if (saveGuidePath.empty()) {
+                std::fprintf(stderr, "q5qel-sim: user guide received\n");
+            } else if (SaveBytes(*guide, saveGuidePath)) {
+                std::fprintf(stderr, "q5qel-sim: user guide received, saved to %s\n",
+                             saveGuidePath.c_str());
+            } else {
+                std::fprintf(stderr, "q5qel-sim: cannot save the user guide to %s\n",
+                             saveGuidePath.c_str());
             }
         }
     }

@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     PagerEngine engine(std::move(config));
-    const int result =
-        ServePager(terminal.MasterFd(), engine, options.saveImagePath, stopRequested);
+    const int result = ServePager(terminal.MasterFd(), engine, options.saveImagePath,
+                                  options.saveGuidePath, stopRequested);
 
     if (!options.linkPath.empty()) {
         std::error_code ec;

@@ -7,7 +7,7 @@ namespace q5::sim {
 const char* const kSimUsage =
     "usage: q5qel-sim [--image FILE.cp] [--password TEXT] [--firmware 130509]\n"
     "                 [--status N|O|Y|U|B|D] [--fault KIND] [--save-image OUT.cp]\n"
-    "                 [--link PATH] [--inventory FILE]\n"
+    "                 [--save-guide FILE] [--link PATH] [--inventory FILE]\n"
     "Plays a Q5 pager on a pseudo-terminal and prints its device path.\n"
     "  --image FILE.cp     the codeplug the pager holds (default: a factory default)\n"
     "  --password TEXT     the pager asks for this password (up to 10 letters, digits, blanks)\n"
@@ -15,6 +15,7 @@ const char* const kSimUsage =
     "  --status LETTER     status byte reported in every answer\n"
     "  --fault KIND        silent, bad-checksum, refuse-chunk or wrong-password\n"
     "  --save-image OUT.cp write the pager's image after each complete write\n"
+    "  --save-guide FILE   write the user guide bytes after each guide write\n"
     "  --link PATH         also reach the device through a symbolic link at PATH\n"
     "  --inventory FILE    write a port inventory naming the device as a pager port\n";
 
@@ -61,6 +62,8 @@ std::optional<std::string> ParseSimOptions(const std::vector<std::string>& args,
             options.fault = *fault;
         } else if (a == "--save-image") {
             options.saveImagePath = value;
+        } else if (a == "--save-guide") {
+            options.saveGuidePath = value;
         } else if (a == "--link") {
             options.linkPath = value;
         } else if (a == "--inventory") {

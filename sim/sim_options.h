@@ -16,6 +16,7 @@ struct SimOptions {
     std::optional<std::uint8_t> status;
     PagerFault fault = PagerFault::None;
     std::string saveImagePath;
+    std::string saveGuidePath;
     std::string linkPath;
     std::string inventoryPath;
     bool help = false;

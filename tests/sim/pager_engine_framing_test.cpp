@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInputCase{"announcedDataCutShort", {0x6F, 0x77, 0, 0, 10, 1, 2, 3}},
                       BadInputCase{"unknownRequest",
                                    {0x6F, 0x77, 0,    0, 1, 0xAA, 0x6F, 0x77, 0,    0,   10,
-                                    0x42, 0x02, 0x01, 0, 0, 0,    0,    0,    0xC3, 0x00}}),
+                                    0x42, 0x02, 0x02, 0, 0, 0,    0,    0,    0xC3, 0x00}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -31,6 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"readBody", {0x42, 1, 7, 0x0A, 0, 0, 0, 0, 0x78, 0}, RequestKind::ReadBody},
         FrameCase{"writeHead", {0x42, 2, 0, 0, 0, 0, 0, 0, 8, 0}, RequestKind::WriteHead},
         FrameCase{"writeBody", {0x5A, 2, 0, 0x0A, 0, 0, 0, 0, 0x78, 0}, RequestKind::WriteBody},
+        FrameCase{"writeGuide", {0x42, 2, 1, 0, 0, 0, 0, 0, 0xC3, 0}, RequestKind::WriteGuide},
+        FrameCase{
+            "writeGuideWrongArea", {0x42, 2, 0, 0, 0, 0, 0, 0, 0xC3, 0}, RequestKind::Unknown},
         FrameCase{"clock", {0, 3, 0, 0, 0, 0, 0x0D, 0, 0, 7}, RequestKind::Clock},
         FrameCase{"queryHead", {1, 1, 0, 0, 0, 0, 0, 0, 8, 0}, RequestKind::Query},
         FrameCase{"queryAnyArea", {1, 1, 7, 0x0A, 9, 0, 0, 0, 0x78, 0}, RequestKind::Query},
