@@ -31,7 +31,7 @@ constexpr const char* kDefaultCapcode = "1000";
 constexpr std::uint32_t kDefaultFolders = 0x0000000F;  // folders 1..4
 constexpr std::uint8_t kNoLeadingCode = 0x80;          // both bytes: the folder has none
 constexpr const char* kDefaultOwnerKeys = "UDLR";
-constexpr std::uint8_t kClampedMinimum = 19;  // bytes that decode as at least 19
+constexpr std::uint8_t kClampedMinimum = 19;                  // bytes that decode as at least 19
 constexpr std::uint16_t kDefaultPasswordTimeout = 12 * 3600;  // seconds
 
 // The identity bytes, directories and version words that the encoders build on.
@@ -109,6 +109,12 @@ void FillDefaults(WorkingSettings& s, const PagerIdentity& identity) {
     b.cplPsd_Profile_Enable = 1;
     b.ProfileActive[0] = 2;
     b.ProfileValidSources[0][0] = 0x0F;  // code 1, functions A..D
+
+    // Every text slot at its full length, as in the pager's own images: the pages write that
+    // length whenever they store a text, so a mere visit would otherwise change the codeplug.
+    s.texts.FolderNameLength.fill(kPromptTextLength);
+    s.texts.ProfilePromptLength.fill(kPromptTextLength);
+    s.texts.CodeFunctionNameLength.fill(kFunctionNameLength);
 
     // Within the ranges the pages keep, so that opening and saving a new codeplug changes nothing.
     BlockCSettings& c3 = s.blockC;
