@@ -46,9 +46,19 @@ inline constexpr int kErrProductionMismatch = -104;
 inline constexpr int kWarnReadNotKept = -105;
 // The settings report could not be written; shown with the system's reason.
 inline constexpr int kErrReportNotSaved = -107;
+// A codeplug window that holds unsaved edits is about to close; shown with the codeplug's name.
+inline constexpr int kAskSaveEdits = -108;
 
 // Message box styles and the buttons they return.
-enum class MessageStyle : int { Information = 0, Warning = 1, Error = 2, Question = 3, Retry = 4 };
+// SaveQuestion offers Save (kButtonYes), Discard (kButtonNo) and Cancel (kButtonCancel).
+enum class MessageStyle : int {
+    Information = 0,
+    Warning = 1,
+    Error = 2,
+    Question = 3,
+    Retry = 4,
+    SaveQuestion = 5,
+};
 
 inline constexpr int kButtonOk = 1;
 inline constexpr int kButtonCancel = 2;

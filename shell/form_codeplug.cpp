@@ -1,7 +1,9 @@
 #include "shell/form_codeplug.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -12,13 +14,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "model/code_message_sink.h"
 #include "model/codeplug.h"
+#include "model/encode_all.h"
+#include "model/synthesizer.h"
+#include "model/working_settings.h"
 #include "shell/empty_setting_page.h"
 #include "shell/page_table.h"
 #include "shell/shared_value_table.h"
@@ -118,6 +126,7 @@ void TFormCodeplug::CreatePages() {
         scroller->setWidget(page->Widget());
         pageControl_->addTab(scroller, QString::fromLatin1(FilesOf(kind).tabCaption));
         WatchForHelp(page->Widget());
+        WatchForEdits(page->Widget());
         pages_[static_cast<std::size_t>(i)] = std::move(page);
     }
 }
@@ -300,6 +309,8 @@ int TFormCodeplug::StoreCurrentPage() {
             result = StoreIfBuilt(P::Gsm);
             break;
     }
+    if (result == 1) visiblePageEdited_ = false;
+    UpdateModified();
     return result;
 }
 
@@ -395,8 +406,96 @@ int TFormCodeplug::HelpTagAt(QWidget* widget, bool& isRadioGroup) const {
 }
 
 void TFormCodeplug::closeEvent(QCloseEvent* event) {
+    if (closeGuard_ && !closeGuard_()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     if (event->isAccepted()) emit closing();
+}
+
+// ---- unsaved edits ----
+
+WorkingSettings TFormCodeplug::GatheredSettings() const {
+    WorkingSettings settings = document_->settings;
+    for (PageKind kind : kGiveOrder)
+        pages_[static_cast<std::size_t>(Index(kind))]->GiveSettings(settings);
+    return settings;
+}
+
+std::optional<CodeplugImage::Bytes> TFormCodeplug::EncodedFile(
+    const WorkingSettings& settings) const {
+    auto copy = std::make_unique<Codeplug>(*document_);
+    copy->settings = settings;
+    if (SynthesizeFrequenciesForSave(*copy) != 1) return std::nullopt;
+    EncodeAllForFile(*copy);
+    return copy->image.bytes();
+}
+
+void TFormCodeplug::MarkKept() {
+    kept_ = std::make_unique<WorkingSettings>(GatheredSettings());
+    keptFile_ = EncodedFile(*kept_);
+    visiblePageEdited_ = false;
+    UpdateModified();
+}
+
+bool TFormCodeplug::StoreAndCheckModified() {
+    if (StoreCurrentPage() != 1) return true;
+    return modified_;
+}
+
+// The settings decide; where they differ only in form (a code typed back as "0001000" where the
+// file said "1000", a value the page settles on its store), the codeplug a save would write does.
+void TFormCodeplug::UpdateModified() {
+    if (!kept_) return;  // still being created
+    bool modified = visiblePageEdited_;
+    if (!modified) {
+        const WorkingSettings now = GatheredSettings();
+        if (now != *kept_) {
+            const std::optional<CodeplugImage::Bytes> file = EncodedFile(now);
+            modified = !file || !keptFile_ || *file != *keptFile_;
+        }
+    }
+    if (modified == modified_) return;
+    modified_ = modified;
+    emit modifiedChanged(modified_);
+}
+
+void TFormCodeplug::NoteUserEdit() {
+    if (!kept_ || visiblePageEdited_) return;
+    visiblePageEdited_ = true;
+    UpdateModified();
+}
+
+// Only what the user does to a control counts: the pages fill their controls from code all the
+// time, and that is no edit. The next store of the page decides whether the edit stands.
+void TFormCodeplug::WatchForEdits(QWidget* page) {
+    if (page == nullptr) return;
+    const auto focused = [](QWidget* w) {
+        return w->hasFocus() || w->isAncestorOf(QApplication::focusWidget());
+    };
+    for (auto* edit : page->findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, &TFormCodeplug::NoteUserEdit);
+    for (auto* combo : page->findChildren<QComboBox*>())
+        connect(combo, &QComboBox::activated, this, &TFormCodeplug::NoteUserEdit);
+    for (auto* button : page->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::clicked, this, &TFormCodeplug::NoteUserEdit);
+    for (auto* spin : page->findChildren<QSpinBox*>())
+        connect(spin, &QSpinBox::valueChanged, this, [this, spin, focused] {
+            if (focused(spin)) NoteUserEdit();
+        });
+    for (auto* text : page->findChildren<QPlainTextEdit*>())
+        connect(text, &QPlainTextEdit::textChanged, this, [this, text, focused] {
+            if (focused(text)) NoteUserEdit();
+        });
+    for (auto* tree : page->findChildren<QTreeWidget*>())
+        connect(tree, &QTreeWidget::itemChanged, this, [this, tree, focused] {
+            if (focused(tree)) NoteUserEdit();
+        });
+    for (auto* table : page->findChildren<QTableWidget*>())
+        connect(table, &QTableWidget::itemChanged, this, [this, table, focused] {
+            if (focused(table)) NoteUserEdit();
+        });
 }
 
 bool TFormCodeplug::eventFilter(QObject* watched, QEvent* event) {

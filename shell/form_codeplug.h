@@ -6,7 +6,9 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
+#include "model/codeplug_image.h"
 #include "shell/config_tree_layout.h"
 #include "shell/setting_page.h"
 
@@ -17,6 +19,7 @@ class QTabWidget;
 namespace q5 {
 
 struct Codeplug;
+struct WorkingSettings;
 
 // The window of one open codeplug: hosts one frame per setting page on a page control whose
 // tabs are hidden (the tree changes pages), runs the pages' life cycle, hands shared values
@@ -62,6 +65,18 @@ class TFormCodeplug : public QWidget, public CodeplugPageHost {
     void PrepareForOutput();
     void SelectHelpFile(PageKind page);
 
+    // Edits that were neither saved nor written since the codeplug was opened, read, saved or
+    // written: what the pages would give now differs from what was kept then, or the visible
+    // page was edited since it was last stored. An edit undone by hand is no edit.
+    bool IsModified() const { return modified_; }
+    // Stores the visible page and tells whether the window holds edits; a page that refuses what
+    // the user typed holds an edit.
+    bool StoreAndCheckModified();
+    // The codeplug as the pages now hold it was saved or written (or just opened).
+    void MarkKept();
+    // Asked when the window is about to close; false keeps it open.
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+
     // Called by the main window to rebuild this codeplug's tree.
     void SetRebuildTreeHandler(std::function<void(int, int, int, bool)> handler) {
         rebuildTree_ = std::move(handler);
@@ -88,8 +103,9 @@ class TFormCodeplug : public QWidget, public CodeplugPageHost {
                      bool handOnToProfilePages) override;
 
   signals:
-    // The window is closing (it is freed afterwards); no question is asked.
+    // The window is closing (it is freed afterwards).
     void closing();
+    void modifiedChanged(bool modified);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,6 +124,13 @@ class TFormCodeplug : public QWidget, public CodeplugPageHost {
     void Collect(SharedValueMask values);
     std::optional<PageKind> CurrentPageOfNode() const;
     int StoreIfBuilt(PageKind kind);
+    // The working settings every page would give now.
+    WorkingSettings GatheredSettings() const;
+    // The file a save of these settings would write; none when a frequency cannot be made.
+    std::optional<CodeplugImage::Bytes> EncodedFile(const WorkingSettings& settings) const;
+    void WatchForEdits(QWidget* page);
+    void NoteUserEdit();
+    void UpdateModified();
 
     Services services_;
     std::unique_ptr<Codeplug> document_;
@@ -119,6 +142,11 @@ class TFormCodeplug : public QWidget, public CodeplugPageHost {
     PageKind visiblePage_ = PageKind::General;
     bool helpShownSinceClear_ = true;
     std::function<void(int, int, int, bool)> rebuildTree_;
+    std::function<bool()> closeGuard_;
+    std::unique_ptr<WorkingSettings> kept_;
+    std::optional<CodeplugImage::Bytes> keptFile_;  // none: the kept settings cannot be saved
+    bool visiblePageEdited_ = false;  // a control signalled a user edit since the last store
+    bool modified_ = false;
 
     QTabWidget* pageControl_ = nullptr;
     QLineEdit* helpTitle_ = nullptr;

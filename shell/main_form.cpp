@@ -37,9 +37,9 @@
 #include "texts/app_identity.h"
 #include "texts/lang_pack.h"
 #include "texts/message_box_presenter.h"
-#include "tools/report/print_form.h"
 #include "tools/guide/tform2.h"
 #include "tools/logo/tform3.h"
+#include "tools/report/print_form.h"
 
 namespace q5 {
 
@@ -507,6 +507,18 @@ bool TMainForm::OpenCodeplugWindow(const QString& name, std::unique_ptr<Codeplug
     const SharedValues& shared = form->Shared();
     BuildTreeTab(added, shared.codeCount, shared.profileCount, shared.productionType);
     buildingTree_ = false;
+
+    // What the pages hold now is what was opened or read: only later edits count.
+    form->MarkKept();
+    connect(form, &TFormCodeplug::modifiedChanged, this, [this, form] {
+        for (const auto& open : windows_)
+            if (open->form == form) ShowModifiedMark(*open);
+    });
+    form->SetCloseGuard([this, form] {
+        for (const auto& open : windows_)
+            if (open->form == form) return KeepOrDropEdits(*open);
+        return true;
+    });
     return true;
 }
 
@@ -525,6 +537,31 @@ void TMainForm::BuildTreeTab(OpenWindow& entry, int codeCount, int profileCount,
     leftPanel_->setCurrentIndex(index);
     leftTabIndex_ = index;
     changingLeftTab_ = false;
+    ShowModifiedMark(entry);
+}
+
+void TMainForm::ShowModifiedMark(const OpenWindow& entry) {
+    const QString mark = entry.form->IsModified() ? QStringLiteral("*") : QString();
+    if (entry.subWindow) entry.subWindow->setWindowTitle(entry.name + mark);
+    const int index = IndexOfSubWindow(entry.subWindow);
+    if (index >= 0) leftPanel_->setTabText(index, QFileInfo(entry.name).fileName() + mark);
+}
+
+void TMainForm::Activate(OpenWindow& entry) {
+    if (!entry.subWindow) return;
+    clientArea_->setActiveSubWindow(entry.subWindow);
+    OnSubWindowActivated(entry.subWindow);
+}
+
+bool TMainForm::KeepOrDropEdits(OpenWindow& entry) {
+    if (closingWindow_ || !entry.form->StoreAndCheckModified()) return true;
+    Activate(entry);  // the user sees which codeplug the question is about
+    const int answer = services_.messages.ShowCodeMessageWithReason(
+        kAskSaveEdits, MessageStyle::SaveQuestion, entry.name.toStdString());
+    if (answer == kButtonNo) return true;
+    // Cancel, or a question that could not be shown: nothing is dropped unasked.
+    if (answer != kButtonYes) return false;
+    return SaveAs() && !entry.form->IsModified();
 }
 
 void TMainForm::RebuildTree(int codeCount, int profileCount, int productionType, bool handOn) {
@@ -739,7 +776,10 @@ void TMainForm::WritePager() {
     });
     DropPendingLogo(form->Document());
     ShowStatus(99);
-    if (result == 1) services_.messages.ShowCodeMessage(kInfoWritten, MessageStyle::Information);
+    if (result == 1) {
+        form->MarkKept();  // the pager now holds the edits
+        services_.messages.ShowCodeMessage(kInfoWritten, MessageStyle::Information);
+    }
     OpenPendingFiles();
 }
 
@@ -747,19 +787,19 @@ QString TMainForm::FolderOf(const QString& path) const {
     return QFileInfo(path).absolutePath();
 }
 
-void TMainForm::SaveAs() {
+bool TMainForm::SaveAs() {
     TFormCodeplug* form = ActiveCodeplugWindow();
     if (form == nullptr) {
         services_.messages.ShowCodeMessage(kErrNothingToWorkOn, MessageStyle::Error);
-        return;
+        return false;
     }
     // The lead-code check belongs to the Folder page; without one there is nothing to check.
-    if (form->Page(PageKind::Folder) != nullptr && form->RunSaveAsPreStep() != 1) return;
+    if (form->Page(PageKind::Folder) != nullptr && form->RunSaveAsPreStep() != 1) return false;
     const int stored = form->StoreCurrentPage();
     if (stored != 1) {
         // Every refused store says why; a Save As that silently does nothing looks like a save.
         services_.messages.ShowCodeMessage(stored, MessageStyle::Error);
-        return;
+        return false;
     }
     const int index = IndexOfSubWindow(activeSubWindow_);
     if (ConfigTreeView* tree = windows_[static_cast<std::size_t>(index)]->tree.get())
@@ -767,37 +807,37 @@ void TMainForm::SaveAs() {
     form->PrepareForOutput();
     if (services_.checkFrequencies && services_.checkFrequencies(form->Document()) != 1) {
         services_.messages.ShowCodeMessage(kErrFrequency, MessageStyle::Error);
-        return;
+        return false;
     }
     if (currentCodeplugName_.isEmpty()) {
         services_.messages.ShowCodeMessage(kErrNothingToWorkOn, MessageStyle::Error);
-        return;
+        return false;
     }
     QString path = services_.files.ChooseSaveFile(this, currentCodeplugName_);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     path = QFileInfo(path).absoluteFilePath();
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".cp");
 
     // The drive that will hold the file, not the program's current drive.
     if (services_.freeBytes && services_.freeBytes(FolderOf(path)) / 1024 < kMinimumFreeKiB) {
         services_.messages.ShowCodeMessage(kErrDiskFull, MessageStyle::Warning);
-        return;
+        return false;
     }
     if (QFileInfo::exists(path)) {
         const int owner = IndexOfName(path);
         if (owner >= 0 && owner != index) {
             services_.messages.ShowCodeMessage(kErrFileOpenElsewhere, MessageStyle::Error);
-            return;
+            return false;
         }
         if (services_.messages.ShowCodeMessage(kAskReplaceFile, MessageStyle::Question) !=
             kButtonYes)
-            return;
+            return false;
     }
     DropPendingLogo(form->Document());  // a saved file keeps its old logo
     std::string reason;
     if (SaveCodeplugFile(form->Document(), path.toStdString(), &reason) != 1) {
         services_.messages.ShowCodeMessageWithReason(kErrFileNotSaved, MessageStyle::Error, reason);
-        return;
+        return false;
     }
 
     currentCodeplugName_ = path;
@@ -805,10 +845,11 @@ void TMainForm::SaveAs() {
     entry.name = path;
     // The window keeps the identity it was opened with: a save may rewrite bytes that take part
     // in it (the production nibble), and the pager it came from must still be writable.
-    entry.subWindow->setWindowTitle(path);
     form->RenameCodeplug(path);
     form->RefreshCodeplugVersion();
-    leftPanel_->setTabText(index, QFileInfo(path).fileName());
+    form->MarkKept();
+    ShowModifiedMark(entry);
+    return true;
 }
 
 void TMainForm::OpenReport() {
@@ -885,12 +926,22 @@ void TMainForm::ShowAbout() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // Each window with unsaved edits is asked about first; Cancel keeps every window as it was.
+    if (!closingWindow_) {
+        std::vector<OpenWindow*> open;
+        for (const auto& entry : windows_) open.push_back(entry.get());
+        for (OpenWindow* entry : open)
+            if (!KeepOrDropEdits(*entry)) {
+                event->ignore();
+                return;
+            }
+    }
     if (services_.langPack.LanguageFilesOk() &&
         services_.messages.ShowCodeMessage(kAskQuit, MessageStyle::Question) != kButtonYes) {
         event->ignore();
         return;
     }
-    // Unsaved edits in codeplug windows go without a further question.
+    // The edits the user chose to drop go now, without a further question.
     closingWindow_ = true;
     event->accept();
 }

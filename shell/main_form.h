@@ -68,7 +68,8 @@ class TMainForm : public QMainWindow {
     // procedure has ended, so nothing is loaded in the middle of a transfer.
     void RequestOpenFiles(const QStringList& paths);
     void Open();
-    void SaveAs();
+    // True when the active window's codeplug was saved.
+    bool SaveAs();
     void ReadPager();
     void WritePager();
     // Printer: the settings report of the active codeplug window.
@@ -125,6 +126,12 @@ class TMainForm : public QMainWindow {
     void BuildTreeTab(OpenWindow& entry, int codeCount, int profileCount, int productionType);
     void OnSubWindowActivated(QMdiSubWindow* subWindow);
     void OnCodeplugWindowClosed(QMdiSubWindow* subWindow);
+    // The window's name and tab, with a "*" while it holds unsaved edits.
+    void ShowModifiedMark(const OpenWindow& entry);
+    // Asks whether a window's unsaved edits are saved, dropped or the close is cancelled; true
+    // when the window may close.
+    bool KeepOrDropEdits(OpenWindow& entry);
+    void Activate(OpenWindow& entry);
     void OnLeftTabChanged(int index);
     void ShowHelpOf(TFormCodeplug* form);
     void CutCopyPaste(const char* slot);

@@ -31,6 +31,8 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
             return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::RetryCancel:
             return QMessageBox::Retry | QMessageBox::Cancel;
+        case MessageButtons::SaveDiscardCancel:
+            return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
         case MessageButtons::Ok:
             break;
     }
@@ -50,6 +52,10 @@ int ToButtonNumber(int pressed, MessageButtons buttons) {
             return kButtonYes;
         case QMessageBox::No:
             return kButtonNo;
+        case QMessageBox::Save:
+            return kButtonYes;
+        case QMessageBox::Discard:
+            return kButtonNo;
         default:
             break;
     }
@@ -57,6 +63,7 @@ int ToButtonNumber(int pressed, MessageButtons buttons) {
         case MessageButtons::YesNo:
             return kButtonNo;
         case MessageButtons::RetryCancel:
+        case MessageButtons::SaveDiscardCancel:
             return kButtonCancel;
         case MessageButtons::Ok:
             break;
@@ -71,7 +78,12 @@ int WidgetMessageBoxPresenter::Show(const MessageBoxRequest& request) {
                     ToQtButtons(request.buttons), QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     if (request.buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
-    if (request.buttons == MessageButtons::RetryCancel) box.setEscapeButton(QMessageBox::Cancel);
+    if (request.buttons == MessageButtons::RetryCancel ||
+        request.buttons == MessageButtons::SaveDiscardCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    // Enter saves and Escape cancels, as in other editors.
+    if (request.buttons == MessageButtons::SaveDiscardCancel)
+        box.setDefaultButton(QMessageBox::Save);
     return ToButtonNumber(box.exec(), request.buttons);
 }
 

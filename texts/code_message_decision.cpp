@@ -33,6 +33,11 @@ std::optional<MessageBoxRequest> DecideCodeMessage(int code, MessageStyle style,
             buttons = MessageButtons::YesNo;
             captionLine = kCaptionLineWarning;
             break;
+        case MessageStyle::SaveQuestion:
+            icon = MessageIcon::Question;
+            buttons = MessageButtons::SaveDiscardCancel;
+            captionLine = kCaptionLineWarning;
+            break;
         case MessageStyle::Retry:
             icon = MessageIcon::Question;
             buttons = MessageButtons::RetryCancel;

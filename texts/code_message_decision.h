@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "texts/message_box_request.h"
 #include "model/status_codes.h"
+#include "texts/message_box_request.h"
 
 namespace q5 {
 

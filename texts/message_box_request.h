@@ -5,7 +5,7 @@
 namespace q5 {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageButtons { Ok, YesNo, RetryCancel };
+enum class MessageButtons { Ok, YesNo, RetryCancel, SaveDiscardCancel };
 
 // Everything a message box shows; the presenter decides how.
 struct MessageBoxRequest {

@@ -10,7 +10,7 @@ namespace q5 {
 
 // Test double for code messages: remembers each code and style and answers as told. Queued
 // answers come first; then the preset answer, or with none OK for plain messages, Yes for
-// questions and Retry for retry questions.
+// questions, Retry for retry questions and Discard for the save question.
 class RecordingCodeMessageSink final : public CodeMessageSink {
   public:
     struct Shown {
@@ -45,6 +45,7 @@ class RecordingCodeMessageSink final : public CodeMessageSink {
         if (presetAnswer != 0) return presetAnswer;
         if (style == MessageStyle::Question) return kButtonYes;
         if (style == MessageStyle::Retry) return kButtonRetry;
+        if (style == MessageStyle::SaveQuestion) return kButtonNo;  // discard
         return kButtonOk;
     }
 };

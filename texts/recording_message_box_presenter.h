@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "texts/message_box_presenter.h"
 #include "model/status_codes.h"
+#include "texts/message_box_presenter.h"
 
 namespace q5 {
 
@@ -25,6 +25,8 @@ class RecordingMessageBoxPresenter final : public MessageBoxPresenter {
                 return kButtonYes;
             case MessageButtons::RetryCancel:
                 return kButtonRetry;
+            case MessageButtons::SaveDiscardCancel:
+                return kButtonNo;  // discard, as a window closed without a question would
             case MessageButtons::Ok:
                 break;
         }

@@ -35,7 +35,7 @@ class ProgramWindow {
         pages_.Clear();
         RegisterSettingPages(pages_);
         TMainForm::Services services{*lang_, messages_, boxes_, chooser_, identity_,
-                                     pages_, nullptr,   {},     {},       {}};
+                                     pages_, link_,     {},     {},       {}};
         form_ = std::make_unique<TMainForm>(services);
         RegisterConfigTree([this] { return form_->Captions(); });
         if (!form_->Start()) return false;
@@ -89,6 +89,7 @@ class ProgramWindow {
     ScriptedFileChooser chooser_;
     OpenCodeplugIdentity identity_;
     PageRegistry pages_;
+    PagerLink* link_ = nullptr;  // none: Read and Write Pager stay unavailable
     std::unique_ptr<TMainForm> form_;
 };
 

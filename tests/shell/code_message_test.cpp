@@ -1,6 +1,6 @@
+#include "tests/shell/lang_pack_fixture.h"
 #include "texts/code_message_decision.h"
 #include "texts/code_message_service.h"
-#include "tests/shell/lang_pack_fixture.h"
 #include "texts/recording_message_box_presenter.h"
 
 namespace q5 {
@@ -30,6 +30,8 @@ TEST(CodeMessageDecision, StyleGivesIconButtonsAndCaptionLine) {
         // no answer, not the message of the negative code with the same size.
         {3, MessageStyle::Error, 0, 63, MessageIcon::Error, MessageButtons::Ok},
         {-102, MessageStyle::Error, 101, 63, MessageIcon::Error, MessageButtons::Ok},
+        {-108, MessageStyle::SaveQuestion, 107, 64, MessageIcon::Question,
+         MessageButtons::SaveDiscardCancel},
     };
     for (const auto& c : cases) {
         const auto request = DecideCodeMessage(c.code, c.style, Line);
@@ -41,7 +43,7 @@ TEST(CodeMessageDecision, StyleGivesIconButtonsAndCaptionLine) {
 }
 
 TEST(CodeMessageDecision, OtherStylesShowNothing) {
-    for (int style : {-1, 5, 99})
+    for (int style : {-1, 6, 99})
         EXPECT_FALSE(DecideCodeMessage(-4, static_cast<MessageStyle>(style), Line)) << style;
 }
 

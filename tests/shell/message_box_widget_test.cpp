@@ -13,7 +13,7 @@ namespace q5 {
 class MessageBoxWidgetTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void ShowsTheRequestAndReturnsTheButtonNumber() {
         QString seenText;
         QString seenCaption;
@@ -43,6 +43,23 @@ private slots:
         QCOMPARE(presenter.Show({QStringLiteral("Try again?"), QStringLiteral("Retry"),
                                  MessageIcon::Question, MessageButtons::RetryCancel}),
                  kButtonCancel);
+
+        // The save question: Save and Discard answer as Yes and No, Escape cancels.
+        const MessageBoxRequest save{QStringLiteral("Save?"), QStringLiteral("Attention"),
+                                     MessageIcon::Question, MessageButtons::SaveDiscardCancel};
+        for (const auto& [button, expected] :
+             {std::pair{QMessageBox::Save, kButtonYes}, std::pair{QMessageBox::Discard, kButtonNo},
+              std::pair{QMessageBox::NoButton, kButtonCancel}}) {
+            QTimer::singleShot(0, [button] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box != nullptr);
+                if (button == QMessageBox::NoButton)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->button(button)->click();
+            });
+            QCOMPARE(presenter.Show(save), expected);
+        }
     }
 };
 

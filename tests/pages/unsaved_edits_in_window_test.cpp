@@ -1,0 +1,226 @@
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "model/codeplug.h"
+#include "model/codeplug_file.h"
+#include "shell/config_tree_widget.h"
+#include "shell/form_codeplug.h"
+#include "shell/main_form.h"
+#include "shell/pager_link.h"
+#include "tests/pages/program_window.h"
+
+using namespace q5;
+
+namespace {
+
+// Stands in for the pager on Write Pager: answers with a chosen result.
+class AnsweringLink final : public PagerLink {
+  public:
+    int Read(ProgressWindow&, Codeplug&) override { return kErrNothingToWorkOn; }
+    std::optional<CodeplugIdentity> LastReadIdentity() const override { return std::nullopt; }
+    int Write(ProgressWindow&, Codeplug&, const std::optional<CodeplugIdentity>&) override {
+        ++writes;
+        return result;
+    }
+    int result = 1;
+    int writes = 0;
+};
+
+QString FirstCodeOf(const QString& file) {
+    Codeplug codeplug;
+    OpenCodeplugIdentity identity;
+    RecordingCodeMessageSink sink;
+    if (LoadCodeplugFile(codeplug, identity, file.toStdString(), sink) != 1)
+        return QStringLiteral("(unreadable)");
+    return QString::fromLatin1(codeplug.settings.codes.CodeText[0].data());
+}
+
+}  // namespace
+
+// A codeplug window tells when it holds edits that were neither saved nor written, and nothing
+// is closed with such edits unasked.
+class UnsavedEditsInWindowTest : public QObject, protected test::ProgramWindow {
+    Q_OBJECT
+
+    AnsweringLink link;
+    QString file_;
+
+    // Types a code into RIC 01 as the user would, then leaves the node (the page is stored).
+    void TypeFirstCodeAndLeave(const char* text) {
+        ConfigTreeWidget* tree = Tree();
+        QVERIFY(tree && tree->SelectNode(tree->TreeModel().RicIndex(0)));
+        auto* code = Control<QLineEdit>(PageKind::Code, "ed_code");
+        QVERIFY(code);
+        code->selectAll();
+        QTest::keyClicks(code, QString::fromLatin1(text));
+        QVERIFY(Tree()->SelectNode(Tree()->TreeModel().RicIndex(1)));
+    }
+    QString Title(int index = 0) { return form_->SubWindow(index)->windowTitle(); }
+    QString TabText(int index = 0) { return form_->LeftPanel()->tabText(index); }
+    std::vector<int> AskedCodes() const {
+        std::vector<int> codes;
+        for (const auto& shown : messages_.shown) codes.push_back(shown.code);
+        return codes;
+    }
+
+  private slots:
+    void init() {
+        link = {};
+        link_ = &link;
+        QVERIFY(StartProgram());
+        file_ = OpenDefault();
+        QVERIFY(!file_.isEmpty());
+        QCOMPARE(FirstCodeOf(file_), QStringLiteral("1000"));  // shown as 0001000
+    }
+
+    void cleanup() { StopProgram(); }
+
+    void anEditMarksTheWindowUntilItIsUndoneByHand() {
+        QVERIFY(!Window()->IsModified());
+        QCOMPARE(Title(), file_);
+        QCOMPARE(TabText(), QStringLiteral("a.cp"));
+
+        // The mark shows as the user types, before the page is stored.
+        QVERIFY(Tree()->SelectNode(Tree()->TreeModel().RicIndex(0)));
+        QTest::keyClick(Control<QLineEdit>(PageKind::Code, "ed_code"), Qt::Key_Backspace);
+        QVERIFY(Window()->IsModified());
+        QCOMPARE(Title(), file_ + QStringLiteral("*"));
+        QCOMPARE(TabText(), QStringLiteral("a.cp*"));
+
+        TypeFirstCodeAndLeave("1234567");
+        QVERIFY(Window()->IsModified());
+        QCOMPARE(TabText(), QStringLiteral("a.cp*"));
+
+        TypeFirstCodeAndLeave("0001000");
+        QVERIFY(!Window()->IsModified());
+        QCOMPARE(Title(), file_);
+        QCOMPARE(TabText(), QStringLiteral("a.cp"));
+    }
+
+    // Every page stores on the way through; none of them may count that as an edit.
+    void visitingEveryNodeIsNoEdit_data() {
+        QTest::addColumn<int>("productionType");
+        QTest::newRow("basic") << -1;
+        QTest::newRow("GSM") << 0xA;
+    }
+    void visitingEveryNodeIsNoEdit() {
+        QFETCH(int, productionType);
+        PagerIdentity identity;
+        if (productionType >= 0)
+            identity.productionType = static_cast<std::uint8_t>(productionType);
+        form_->SubWindow(0)->close();  // codeplugs of another type cannot open beside it
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(form_->OpenWindowCount(), 0);
+        QVERIFY(!OpenDefault(identity, QStringLiteral("visited.cp")).isEmpty());
+        const ConfigTreeModel& model = Tree()->TreeModel();
+        std::vector<QModelIndex> nodes;
+        for (int caption = kCaptionGeneral; caption < kTreeCaptionCount; ++caption) {
+            const QModelIndex page = model.FirstLevelIndex(static_cast<TreeCaption>(caption));
+            if (!page.isValid()) continue;
+            nodes.push_back(page);
+            for (int k = 0; k < model.rowCount(page); ++k) nodes.push_back(model.index(k, 0, page));
+        }
+        QVERIFY2(nodes.size() > 20, qPrintable(QString::number(nodes.size())));
+        for (const QModelIndex& node : nodes) QVERIFY(Tree()->SelectNode(node));
+        QVERIFY(Tree()->SelectNode(model.FirstLevelIndex(kCaptionGeneral)));
+        QVERIFY(!form_->ActiveCodeplugWindow()->IsModified());
+        QCOMPARE(form_->LeftPanel()->tabText(0), QStringLiteral("visited.cp"));
+    }
+
+    void saveAsAndASuccessfulWriteClearTheMark() {
+        TypeFirstCodeAndLeave("1234567");
+        const QString saved = QFileInfo(file_).dir().filePath(QStringLiteral("b.cp"));
+        chooser_.saveAnswers = {saved};
+        QVERIFY(form_->SaveAs());
+        QVERIFY(!Window()->IsModified());
+        QCOMPARE(Title(), saved);
+        QCOMPARE(TabText(), QStringLiteral("b.cp"));
+
+        TypeFirstCodeAndLeave("1234568");
+        link.result = -8;  // the pager did not answer
+        form_->WritePager();
+        QCOMPARE(link.writes, 1);
+        QVERIFY(Window()->IsModified());
+        QCOMPARE(TabText(), QStringLiteral("b.cp*"));
+
+        link.result = 1;
+        form_->WritePager();
+        QVERIFY(!Window()->IsModified());
+        QCOMPARE(TabText(), QStringLiteral("b.cp"));
+    }
+
+    void closingAWindowAsksOnlyWhenItHoldsEdits_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs");  // what the file dialog answers; "" cancels it
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("firstCodeOnDisk");  // of the file the window was saved to
+
+        QTest::newRow("no edits: no question") << false << 0 << "" << true << "1000";
+        QTest::newRow("cancel keeps it open") << true << kButtonCancel << "" << false << "1000";
+        QTest::newRow("discard closes it") << true << kButtonNo << "" << true << "1000";
+        QTest::newRow("save runs Save As") << true << kButtonYes << "c.cp" << true << "1234567";
+        QTest::newRow("save, dialog cancelled: stays open")
+            << true << kButtonYes << "" << false << "1000";
+    }
+    void closingAWindowAsksOnlyWhenItHoldsEdits() {
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, closes);
+        QFETCH(QString, firstCodeOnDisk);
+
+        if (edited) TypeFirstCodeAndLeave("1234567");
+        const QString target = saveAs.isEmpty() ? file_ : QFileInfo(file_).dir().filePath(saveAs);
+        if (!saveAs.isEmpty()) chooser_.saveAnswers = {target};
+        messages_.shown.clear();
+        messages_.reasons.clear();
+        if (answer != 0) messages_.queuedAnswers = {answer};
+
+        form_->SubWindow(0)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        if (edited) {
+            QCOMPARE(AskedCodes(), std::vector<int>{kAskSaveEdits});
+            QCOMPARE(messages_.shown[0].style, MessageStyle::SaveQuestion);
+            QCOMPARE(messages_.reasons[0], file_.toStdString());  // which codeplug it is about
+        } else {
+            QVERIFY(messages_.shown.empty());
+        }
+        QCOMPARE(form_->OpenWindowCount(), closes ? 0 : 1);
+        if (!closes) {
+            QVERIFY(Window()->IsModified());
+            QCOMPARE(TabText(), QStringLiteral("a.cp*"));
+        }
+        QCOMPARE(FirstCodeOf(target), firstCodeOnDisk);
+    }
+
+    void exitAsksForEachModifiedWindowBeforeTheQuitQuestion() {
+        TypeFirstCodeAndLeave("1234567");
+        QVERIFY(!OpenDefault({}, QStringLiteral("b.cp")).isEmpty());  // opened, not edited
+        QCOMPARE(form_->OpenWindowCount(), 2);
+
+        // Discard, then No to -60: the program keeps running and nothing was dropped.
+        messages_.shown.clear();
+        messages_.queuedAnswers = {kButtonNo, kButtonNo};
+        QVERIFY(!form_->close());
+        QCOMPARE(AskedCodes(), (std::vector<int>{kAskSaveEdits, kAskQuit}));
+        QCOMPARE(form_->OpenWindowCount(), 2);
+        QVERIFY(Window(0)->IsModified());
+
+        // Cancel at the window's question ends the exit there.
+        messages_.shown.clear();
+        messages_.queuedAnswers = {kButtonCancel};
+        QVERIFY(!form_->close());
+        QCOMPARE(AskedCodes(), std::vector<int>{kAskSaveEdits});
+        QCOMPARE(form_->OpenWindowCount(), 2);
+        QVERIFY(Window(0)->IsModified());
+        QVERIFY(form_->isVisible());
+    }
+};
+
+QTEST_MAIN(UnsavedEditsInWindowTest)
+#include "unsaved_edits_in_window_test.moc"
