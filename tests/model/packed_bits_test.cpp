@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "tests/model/settings_fixture.h"
 
-// Known answers for the packed bytes of the function slots, the alert bytes and the feature
-// bytes: one bit at a time, which single working value it stands for. Decode and encode share
-// one field description, so a round trip cannot see a field moved to the wrong bit; these
-// answers are written out by hand from the codeplug layout instead.
+// Known answers for the packed bytes of the function slots, the alert bytes, the feature bytes
+// and the GSM flag bytes: one bit at a time, which single working value it stands for. Decode
+// and encode share one field description, so a round trip cannot see a field moved to the wrong
+// bit; these answers are written out by hand from the codeplug layout instead.
 namespace q5 {
 namespace {
 
@@ -228,6 +227,51 @@ const BitCase kCases[] = {
     {6406, 0x00, 3, V, SET(s.blockB.menuOptionFlags[2] = 1)},
     {6406, 0x00, 4, V, SET(s.blockB.menuOptionFlags[3] = 1)},
     {6406, 0x00, 5, K, kNone},
+    // Block C: GSM and GPRS flag bytes.
+    {32008, 0x00, 0, V, SET(s.blockC.In_Range_RX_GPRS_Interval = 1)},
+    {32008, 0x00, 6, V, SET(s.blockC.In_Range_RX_GPRS_Interval = 64)},
+    {32008, 0x00, 7, V, SET(s.blockC.In_Range_RX_GPRS_Function = 1)},
+    {32018, 0x00, 0, V, SET(s.blockC.cpbGss_GPRS_Enable = 1)},
+    {32018, 0x00, 1, V, SET(s.blockC.cpbGsc_SMS_Format = 1)},
+    {32018, 0x00, 2, V, SET(s.blockC.smsNumberInternational = 1)},
+    {32018, 0x00, 3, V, SET(s.blockC.cpbGss_ACK_With_String = 1)},
+    {32018, 0x00, 4, V, SET(s.blockC.cpbGss_Emergency_ACK_Send_Path = 1)},
+    {32018, 0x00, 5, V, SET(s.blockC.cpbFma_Dummy_Msg_ACK_Enable = 1)},
+    {32018, 0x00, 6, V, SET(s.blockC.cpbGss_GSM_ACK_ID_Options = 1)},
+    {32018, 0x00, 7, V, SET(s.blockC.Receive_Message_by_GPRS = 1)},
+    {32178, 0x00, 0, V, SET(s.blockC.cpbGsc_Dial_Phone_Time_Out_Cnt = 1)},
+    {32178, 0x00, 4, V, SET(s.blockC.cpbGsc_SMS_Tx_Time_Out_Cnt = 1)},
+    {32179, 0x00, 0, K, kNone},
+    {32179, 0x00, 4, V, SET(s.blockC.cpbGsc_Idle_Auto_Turn_Off_GSM_Time = 1)},
+    {33165, 0x00, 0, V, SET(s.blockC.GPRS_Received_Alive_Message_Interval = 1)},
+    {33165, 0x00, 7, V, SET(s.blockC.GPRSReceiveAliveMessage = 1)},
+    {33166, 0x00, 0, V, SET(s.blockC.GPRS_Received_Message_ID_Type = 1)},
+    {33166, 0x00, 1, V, SET(s.blockC.GSM_CAN_Message_Transmitted_Path = 1)},
+    {33166, 0x00, 2, V, SET(s.blockC.GPRS_Server_Redundancy_Function = 1)},
+    {33166, 0x00, 3, V, SET(s.blockC.GPRSReceiveTXConnectMessage = 1)},
+    {33166, 0x00, 4, V, SET(s.blockC.GPRSReceiveTXDisconnectMessage = 1)},
+    {33166, 0x00, 5, V, SET(s.blockC.GSM_ACK_Server_Redundancy_Function = 1)},
+    {33166, 0x00, 6, V, SET(s.blockC.Receive_Message_by_SMS = 1)},
+    {33166, 0x00, 7, V, SET(s.blockC.Receive_Message_by_SMS = 2)},
+    {33215, 0x00, 0, C, kNone},
+    {33215, 0x00, 2, C, kNone},
+    {33215, 0x00, 3, V, SET(s.blockC.cpbGss_GSM_Service_Active_ACK_Path = 1)},
+    {33215, 0x00, 4, V, SET(s.blockC.cpbDlc_Relay_Auto_ACK_Enable = 1)},
+    {33215, 0x00, 5, V, SET(s.blockC.OnOff_Duty_Ack = 1)},
+    {33215, 0x00, 6, V, SET(s.blockC.Power_Off_Ack = 1)},
+    {33215, 0x00, 7, C, kNone},
+    // Leading-code row 1 (33231): its four flags in bits 0..3.
+    {33231, 0x00, 0, V, SET(s.blockC.leadingCodeFlags[1][0] = 1)},
+    {33231, 0x00, 1, V, SET(s.blockC.leadingCodeFlags[1][1] = 1)},
+    {33231, 0x00, 2, V, SET(s.blockC.leadingCodeFlags[1][2] = 1)},
+    {33231, 0x00, 3, V, SET(s.blockC.leadingCodeFlags[1][3] = 1)},
+    {33268, 0x00, 0, V, SET(s.blockC.cpbUif_OutRange_GPRS_Period_Interval = 1)},
+    {33268, 0x00, 7, V, SET(s.blockC.cpbUif_OutRange_GPRS_Period_Enable = 1)},
+    {33270, 0x00, 0, V, SET(s.blockC.Out_Of_GPRS_Counter = 1)},
+    {33270, 0x00, 3, V, SET(s.blockC.Out_Of_GPRS_Counter = 8)},
+    {33270, 0x00, 4, V, SET(s.blockC.Out_Of_GPRS_Range_Enable = 1)},
+    {33270, 0x00, 5, K, kNone},
+    {33270, 0x00, 7, K, kNone},
 };
 
 #undef SET
