@@ -69,7 +69,15 @@ std::uint16_t FakePagerLine::ReadBytes(std::uint8_t* buffer, int count) {
 
 void FakePagerLine::OnFrame(const std::uint8_t* frame) {
     outgoing_.clear();
-    if (frame[0] != 0x6F) return;
+    // "op" and "oc" are 6F xx 00 00 00; "or" and "ow" 6F xx 00 00 n with n 1..64. The pager
+    // ignores any other five bytes.
+    const bool counted = frame[1] == 0x72 || frame[1] == 0x77;
+    const bool known = frame[0] == 0x6F && (counted || frame[1] == 0x70 || frame[1] == 0x63);
+    const bool countRight = counted ? (frame[4] >= 1 && frame[4] <= 64) : frame[4] == 0;
+    if (!known || frame[2] != 0 || frame[3] != 0 || !countRight) {
+        ++refusedFrames_;
+        return;
+    }
     switch (frame[1]) {
         case 0x70:  // "op"
         case 0x63:  // "oc"
@@ -122,18 +130,13 @@ void FakePagerLine::OnData(const std::vector<std::uint8_t>& data) {
         return;
     }
     if (phase_ == Phase::Identified && data.size() == 10) {
+        if (!TakeRequest(data)) {
+            ++refusedFrames_;
+            return;
+        }
         phase_ = Phase::Commanded;
         answered_ = false;
         passwordOk_ = false;
-        if (data[0] == 0x01 && data[1] == 0x01)
-            kind_ = Kind::Query;
-        else if (data[1] == 0x01)
-            kind_ = Kind::Read;
-        else if (data[1] == 0x02)
-            kind_ = data[2] == 0x01 ? Kind::Guide : Kind::Write;
-        else
-            kind_ = Kind::Clock;
-        body_ = data[8] == 0x78;
         if (kind_ != Kind::Query && config_.unplug == FakePagerConfig::Unplug::AfterCommandRequest)
             unplugged_ = true;
         return;
@@ -144,6 +147,47 @@ void FakePagerLine::OnData(const std::vector<std::uint8_t>& data) {
     }
 }
 
+// The request frames the pager knows, every byte of them. A status query names its block only
+// by its length; its area bytes 2..4 carry nothing, so they are not looked at.
+bool FakePagerLine::TakeRequest(const std::vector<std::uint8_t>& data) {
+    struct Known {
+        Kind kind;
+        bool body;
+        std::array<std::uint8_t, 10> bytes;
+    };
+    static constexpr Known kKnown[] = {
+        {Kind::Read, false, {0x42, 0x01, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00}},
+        {Kind::Read, true, {0x42, 0x01, 0x07, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x78, 0x00}},
+        {Kind::Write, false, {0x42, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00}},
+        {Kind::Write, true, {0x5A, 0x02, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x78, 0x00}},
+        {Kind::Guide, false, {0x42, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC3, 0x00}},
+        {Kind::Clock, false, {0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x0D, 0x00, 0x00, 0x07}},
+    };
+    for (const Known& known : kKnown) {
+        if (std::equal(data.begin(), data.end(), known.bytes.begin())) {
+            kind_ = known.kind;
+            body_ = known.body;
+            return true;
+        }
+    }
+    const bool lengthKnown =
+        data[9] == 0 && (data[8] == 0x08 || data[8] == 0x78 || data[8] == 0xC3);
+    if (data[0] == 0x01 && data[1] == 0x01 && data[5] == 0 && data[6] == 0 && data[7] == 0 &&
+        lengthKnown) {
+        kind_ = Kind::Query;
+        body_ = data[8] == 0x78;
+        return true;
+    }
+    return false;
+}
+
+// True while the pager is still to leave a poll for this answer unanswered.
+bool FakePagerLine::Misses(FakePagerConfig::Answer answer) {
+    if (config_.missedAnswer != answer || missed_ >= config_.missedPolls) return false;
+    ++missed_;
+    return true;
+}
+
 std::vector<std::uint8_t> FakePagerLine::Answer(int n) {
     switch (phase_) {
         case Phase::Identified:
@@ -151,11 +195,13 @@ std::vector<std::uint8_t> FakePagerLine::Answer(int n) {
                 return {config_.memory.Byte(0), config_.memory.Byte(1), config_.memory.Byte(2)};
             return {};
         case Phase::Commanded: {
-            if (kind_ == Kind::Query)
-                return n == 1 ? std::vector<std::uint8_t>{config_.queryStatus}
-                              : std::vector<std::uint8_t>{};
+            if (kind_ == Kind::Query) {
+                if (n != 1 || Misses(FakePagerConfig::Answer::Query)) return {};
+                return {config_.queryStatus};
+            }
             const int answerSize = kind_ == Kind::Clock ? 1 : kind_ == Kind::Guide ? 12 : 64;
             if (!answered_ && n == answerSize) {
+                if (Misses(FakePagerConfig::Answer::Command)) return {};
                 answered_ = true;
                 std::vector<std::uint8_t> answer(answerSize, 0);
                 if (answerSize == 64)  // the firmware version
@@ -167,6 +213,7 @@ std::vector<std::uint8_t> FakePagerLine::Answer(int n) {
                 return answer;
             }
             if (answered_ && n == 1) {
+                if (Misses(FakePagerConfig::Answer::GoAhead)) return {};
                 const bool go = config_.commandStatus != 'Y' || passwordOk_;
                 if (go) {
                     phase_ = kind_ == Kind::Read ? Phase::ReadTransfer : Phase::WriteTransfer;
@@ -195,6 +242,10 @@ std::vector<std::uint8_t> FakePagerLine::Answer(int n) {
             if (n != 1) return {};
             if (confirmPending_) return {kProgrammed};
             if (!sumOk_ || config_.refuseChunks) return {0x15};
+            if (chunk_ == config_.refusedChunk && refusals_ < config_.chunkRefusals) {
+                ++refusals_;
+                return {0x15};
+            }
             std::copy(written_.begin(), written_.end(), BlockPointer() + chunk_ * 64);
             ++chunk_;
             sumOk_ = false;

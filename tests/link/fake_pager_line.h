@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/codeplug_image.h"
 #include "link/serial_line.h"
+#include "model/codeplug_image.h"
 
 namespace q5::test {
 
@@ -22,7 +22,14 @@ struct FakePagerConfig {
     bool silent = false;        // never answers a poll
     int badChecksumChunk = -1;  // this chunk of a read block always carries a wrong sum
     bool refuseChunks = false;  // written chunks are answered with NAK instead of 6
-    int openResult = 1;         // what OpenPort gives
+    // This chunk of a written block is answered with NAK the given number of times, then
+    // acknowledged.
+    int refusedChunk = -1;
+    int chunkRefusals = 0;
+    // The pager leaves this many polls for one answer of the exchange unanswered, then answers.
+    enum class Answer { None, Query, Command, GoAhead } missedAnswer = Answer::None;
+    int missedPolls = 0;
+    int openResult = 1;  // what OpenPort gives
     // The cable is pulled: after this point nothing can be written or read any more.
     enum class Unplug { Never, AfterCommandRequest, AfterPassword } unplug = Unplug::Never;
 };
@@ -60,6 +67,8 @@ class FakePagerLine final : public SerialLine {
     const std::vector<std::uint8_t>& guide() const { return guide_; }
     // Number of "or" frames asking for n bytes.
     int PollsFor(int n) const;
+    // Control and request frames the pager ignored because a byte was wrong.
+    int refusedFrames() const { return refusedFrames_; }
 
   private:
     enum class Phase { Idle, Identified, Commanded, ReadTransfer, WriteTransfer };
@@ -68,6 +77,8 @@ class FakePagerLine final : public SerialLine {
     void OnFrame(const std::uint8_t* frame);
     void OnData(const std::vector<std::uint8_t>& data);
     std::vector<std::uint8_t> Answer(int n);
+    bool Misses(FakePagerConfig::Answer answer);
+    bool TakeRequest(const std::vector<std::uint8_t>& data);
     std::uint8_t* BlockPointer();
     int BlockSize() const;
 
@@ -96,6 +107,9 @@ class FakePagerLine final : public SerialLine {
     std::optional<std::array<std::uint8_t, 7>> clock_;
     std::vector<int> polls_;
     bool unplugged_ = false;
+    int refusedFrames_ = 0;
+    int missed_ = 0;    // polls left unanswered for config_.missedAnswer
+    int refusals_ = 0;  // NAKs given to config_.refusedChunk
     std::vector<std::uint8_t> guide_ = std::vector<std::uint8_t>(49920, 0);
 };
 

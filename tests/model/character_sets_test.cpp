@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/character_sets.h"
 
@@ -23,6 +24,44 @@ TEST(CharacterSets, PairTablesByPromptCharacterSetPosition) {
             << "set " << c.characterSet << " byte " << int(c.pager);
         EXPECT_EQ(PageCharToPager(c.page, c.characterSet), c.pager)
             << "set " << c.characterSet << " char " << int(c.page);
+    }
+}
+
+// Every pair of every table, written out: each listed pager byte shows its national character
+// and that character goes back to the byte; every other byte shows itself.
+TEST(CharacterSets, EveryNationalPairOfEveryTable) {
+    struct Pair {
+        char16_t page;
+        std::uint8_t pager;
+    };
+    const std::vector<Pair> german = {
+        {u'§', 0x40}, {u'Ä', 0x5B}, {u'Ö', 0x5C}, {u'Ü', 0x5D},
+        {u'ä', 0x7B}, {u'ö', 0x7C}, {u'ü', 0x7D}, {u'ß', 0x7E},
+    };
+    const std::vector<Pair> italian = {
+        {u'ù', 0x40}, {u'°', 0x5B}, {u'é', 0x5D}, {u'à', 0x7B},
+        {u'ò', 0x7C}, {u'è', 0x7D}, {u'ì', 0x7E},
+    };
+    const std::vector<Pair> french = {
+        {u'ê', 0x23}, {u'à', 0x40}, {u'°', 0x5B}, {u'Ç', 0x5C}, {u'î', 0x5D},
+        {u'ô', 0x5F}, {u'é', 0x7B}, {u'ù', 0x7C}, {u'è', 0x7D}, {u'û', 0x7E},
+    };
+    const std::vector<Pair> none;
+    // "Prompt Character Set" positions: 1 German, 2 Italian, 3 French; the others convert nothing.
+    const std::vector<Pair>* tables[8] = {&none, &german, &italian, &french,
+                                          &none, &none,   &none,    &none};
+    for (int characterSet = 0; characterSet < 8; ++characterSet) {
+        const std::vector<Pair>& pairs = *tables[characterSet];
+        for (const Pair& pair : pairs)
+            EXPECT_EQ(PageCharToPager(pair.page, characterSet), pair.pager)
+                << "set " << characterSet << " char " << int(pair.page);
+        for (int byte = 0; byte < 256; ++byte) {
+            char16_t expected = static_cast<char16_t>(byte);
+            for (const Pair& pair : pairs)
+                if (pair.pager == byte) expected = pair.page;
+            EXPECT_EQ(PagerCharToPage(static_cast<std::uint8_t>(byte), characterSet), expected)
+                << "set " << characterSet << " byte " << byte;
+        }
     }
 }
 

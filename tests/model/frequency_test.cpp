@@ -23,6 +23,13 @@ TEST(FrequencyText, ParsesToTheCeilingInHertz) {
         {"150", '.', 150000000},
         {"150.0000001", '.', 150000001},  // a part of a hertz rounds up
         {"150.0000000", '.', 150000000},
+        // Six decimals are whole hertz; any further non-zero digit takes the next hertz.
+        {"150.000005", '.', 150000005},
+        {"150.123456", '.', 150123456},
+        {"150.1234567", '.', 150123457},
+        {"150.12345600", '.', 150123456},
+        {"150.9999991", '.', 151000000},
+        {"999.9999", '.', 999999900},
         {"150.0025", ',', std::nullopt},  // not the user's separator
         {"15a.0025", '.', std::nullopt},
         {"", '.', std::nullopt},

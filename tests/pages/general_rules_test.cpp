@@ -128,6 +128,25 @@ TEST(GeneralLists, BasicLiteOffersOnlyItsItems) {
     EXPECT_EQ(shown.capcodeIndex, 0);
 }
 
+// Basic Lite has the three VHF bands only: positions 0..2 stay, 3 and above become 0, both
+// when the lists are rebuilt for Basic Lite and when decoded values are shown.
+TEST(GeneralLists, BasicLiteKeepsTheVhfBandsAndResetsTheOthers) {
+    const int expected[] = {0, 1, 2, 0, 0, 0};  // the six band positions
+    for (int band = 0; band < 6; ++band) {
+        GeneralValues c = BandOne("150.0000", "");
+        c.band = band;
+        GeneralRules::ProductionTypeClicked(c, kTypeBasicLite);
+        EXPECT_EQ(c.band, expected[band]) << "clicked, band " << band;
+
+        GeneralRules rules;
+        GeneralValues decoded;
+        decoded.productionType = kTypeBasicLite;
+        decoded.band = band;
+        rules.SetValues(decoded);
+        EXPECT_EQ(rules.Shown().band, expected[band]) << "shown, band " << band;
+    }
+}
+
 TEST(GeneralLists, CountryBringsItsCharacterSet) {
     const int expected[kCountryItemCount] = {0, 1, 0, 2, 3, 4, 5, 6, 7};
     for (int country = 0; country < kCountryItemCount; ++country) {

@@ -81,34 +81,42 @@ TEST(ConfigTreeTexts, CapcodeIsShownWithSevenDigits) {
 
 TEST(ConfigTreeTexts, RicSuffixFollowsTheSpecialProfiles) {
     struct Case {
-        bool spReserved, spPresent, otaPresent;
+        bool spReserved, spPresent, otaReserved, otaPresent;
         bool selfProgrammingCode, lastCode;
         const char* suffix;
     };
     const Case cases[] = {
         // SP reserved, OTA present: the last code serves OTA, the others may serve SP.
-        {true, false, true, false, true, " (OTA)"},
-        {true, false, true, true, false, " (SP)"},
-        {true, true, true, true, true, " (OTA)"},
+        {true, false, true, true, false, true, " (OTA)"},
+        {true, false, true, true, true, false, " (SP)"},
+        {true, true, true, true, true, true, " (OTA)"},
         // SP reserved, OTA not present: SP marks only while the SP profile is present.
-        {true, true, false, true, false, " (SP)"},
-        {true, false, false, true, false, ""},
-        {true, true, false, false, true, ""},
+        {true, true, false, false, true, false, " (SP)"},
+        {true, false, false, false, true, false, ""},
+        {true, true, false, false, false, true, ""},
         // SP not reserved: only the last code, and only with OTA present.
-        {false, false, true, true, true, " (OTA)"},
-        {false, false, true, true, false, ""},
-        {false, false, false, true, true, ""},
+        {false, false, true, true, true, true, " (OTA)"},
+        {false, false, true, true, true, false, ""},
+        {false, false, false, false, true, true, ""},
+        // OTA reserved but not present: the last code carries no OTA mark.
+        {true, false, true, false, false, true, ""},
+        {true, true, true, false, true, true, " (SP)"},
+        {false, false, true, false, true, true, ""},
+        // The mark follows OTA present, whatever the reserved flag says.
+        {true, false, false, true, false, true, " (OTA)"},
+        {false, false, false, true, false, true, " (OTA)"},
     };
     for (const Case& c : cases) {
         ProfileBranchState s;
         s.spReserved = c.spReserved;
         s.spPresent = c.spPresent;
-        s.otaReserved = c.otaPresent;
+        s.otaReserved = c.otaReserved;
         s.otaPresent = c.otaPresent;
         const int index = c.lastCode ? 31 : 3;
         const QString text = RicNodeText(index, 32, {"77", c.selfProgrammingCode}, s);
         const QString base = QStringLiteral("RIC %1= 0000077").arg(index + 1, 2, 10, QChar('0'));
-        EXPECT_EQ(text, base + c.suffix) << base.toStdString();
+        EXPECT_EQ(text, base + c.suffix) << base.toStdString() << " sp " << c.spReserved
+                                         << c.spPresent << " ota " << c.otaReserved << c.otaPresent;
     }
 }
 
