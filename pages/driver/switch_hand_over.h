@@ -1,0 +1,27 @@
+#pragma once
+
+// The two menu switches that reserve a folder, a profile and codes: OTA programming on the
+// Password / OTA page and the self-programming menu on the Features page. Each acts at its
+// click: the window hands the new value to the other pages at once (and a ProfileCount the
+// switch reset to the Profile option page first), and those pages reserve or free their folder,
+// profile and codes when they next show or give their values. A page taken after the switch
+// would see no change and reserve nothing, so the switches are played as in a freshly opened
+// window: every page they reach taken and shown, the clicks with their hand-over, the switched
+// pages stored as leaving them does, then every one of those pages given back.
+
+#include "pages/driver/edit_entry.h"
+
+namespace q5 {
+struct WorkingSettings;
+}
+
+namespace q5::page_driver {
+
+inline constexpr std::string_view kOtaProgrammingName = "cpfFma_Rf_Programming_Disabled";
+inline constexpr std::string_view kSelfProgrammingName = "cpfUif_Self_Prgm_Option";
+
+// ota and selfProgramming may be null (no edit of that switch). False ends the run.
+bool EnterSwitches(Entry& in, WorkingSettings& s, const SettingEdit* ota,
+                   const SettingEdit* selfProgramming);
+
+}  // namespace q5::page_driver

@@ -1,0 +1,299 @@
+// The two switches that reserve a folder, a profile and codes, entered as set enters them: what
+// is reserved or freed after switching self programming and OTA programming on and off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/field_io.h"
+#include "model/working_settings.h"
+#include "pages/driver/page_driver.h"
+#include "pages/general/general_rules.h"
+#include "tests/pages/folder/decoded_settings.h"
+
+namespace q5 {
+namespace {
+
+constexpr std::uint32_t kAllFolders = 0xFFFFFFFFu;
+constexpr int kNoLeadCode = 0x80;
+constexpr int kProfileOn = 2;
+// An SP code (its attribute has the self-programming bit 4): only with the menu on, as decoding
+// drops SP codes when it is off.
+constexpr int kSpCode = 5;
+
+struct Start {
+    bool basicLite = false;
+    bool selfProgrammingMenu = false;
+    bool otaProgramming = false;
+    bool spProfileFlag = false;
+    bool otaProfileFlag = false;
+};
+
+// Every folder on, folders 31 and 32 (10 on Basic Lite) with leading codes, every profile in use
+// and active, the last code in use (in the OTA folder while OTA is on), and with the menu on an
+// SP code in folder 31.
+WorkingSettings Busy(const Start& start) {
+    PagerIdentity identity;
+    if (start.basicLite) {
+        identity.productionType = 2;
+        identity.capacityIndex = 0;
+    }
+    WorkingSettings s = test::DecodedSettings(identity);
+    s.blockB.cplPsd_Folder_Enable = kAllFolders;
+    for (int folder : start.basicLite ? std::vector<int>{9} : std::vector<int>{9, 30, 31}) {
+        s.blockB.cpbPsd_Dynamic_Folder_Leadcode[static_cast<std::size_t>(2 * folder)] = 'A';
+        s.blockB.cpbPsd_Dynamic_Folder_Leadcode[static_cast<std::size_t>(2 * folder + 1)] =
+            static_cast<std::uint8_t>('0' + folder % 10);
+    }
+    s.blockB.cplPsd_Profile_Enable = start.basicLite ? 0x7u : 0xFFFFFFFFu;
+    s.blockB.cpfPfc_Multi_Profile_Active = start.basicLite ? 0 : 1;
+    for (auto& active : s.blockB.ProfileActive) active = start.basicLite ? 0 : kProfileOn;
+    s.blockB.ProfileActive[0] = kProfileOn;
+    for (auto& sources : s.blockB.ProfileValidSources) sources.fill(0xFF);
+    const int last = start.basicLite ? 15 : 31;
+    SetSlotText(s.codes.CodeText[static_cast<std::size_t>(last)], "1234567");
+    s.codes.CodeAttribute[static_cast<std::size_t>(last)] = 1;
+    if (start.otaProgramming)
+        for (int f = 0; f < 4; ++f)
+            s.codes.FunctionFolder[static_cast<std::size_t>(4 * last + f)] =
+                start.basicLite ? 9 : 31;
+    if (start.selfProgrammingMenu) {
+        SetSlotText(s.codes.CodeText[kSpCode], "2222222");
+        s.codes.CodeAttribute[kSpCode] = 1 | 4;
+        for (int f = 0; f < 4; ++f)
+            s.codes.FunctionFolder[static_cast<std::size_t>(4 * kSpCode + f)] = 30;
+    }
+    s.blockB.cpfUif_Self_Prgm_Option = start.selfProgrammingMenu ? 1 : 0;
+    s.blockA.cpfFma_Rf_Programming_Disabled = start.otaProgramming ? 1 : 0;
+    s.blockA.SelfProgrammingProfileFlag = start.spProfileFlag ? 1 : 0;
+    s.blockA.OtaProfileFlag = start.otaProfileFlag ? 1 : 0;
+    return s;
+}
+
+EditResult Apply(WorkingSettings& s, const std::vector<std::string>& arguments) {
+    std::vector<SettingEdit> edits;
+    for (const std::string& a : arguments) {
+        SettingEdit e;
+        std::string reason;
+        EXPECT_TRUE(ParseSettingEdit(a, e, reason)) << a;
+        edits.push_back(e);
+    }
+    return ApplySettingEdits(s, edits);
+}
+
+bool FolderOn(const WorkingSettings& s, int folder) {
+    return ((s.blockB.cplPsd_Folder_Enable >> folder) & 1u) != 0;
+}
+int LeadByte(const WorkingSettings& s, int folder, int k) {
+    return s.blockB.cpbPsd_Dynamic_Folder_Leadcode[static_cast<std::size_t>(2 * folder + k)];
+}
+std::string CodeText(const WorkingSettings& s, int code) {
+    return std::string(SlotText(s.codes.CodeText[static_cast<std::size_t>(code)]));
+}
+
+// What a reserved folder, profile and code look like after the switch; -1 where a case does not
+// look. Folders and profiles are 0-based (folder 31 is 30).
+struct Expected {
+    std::vector<int> resetFolders;   // enable bit off, leading code 0x80 0x80
+    std::vector<int> keptFolders;    // as they were: on, their leading code
+    std::vector<int> offProfiles;    // deactivated
+    int clearedSourcesProfile = -1;  // its first 16 source bytes (the first list) are 0
+    int emptiedCode = -1;            // its text is ""
+    int otaCodeFolder = -1;          // the last code's four functions use this folder
+    int spCodeFolder = -1;           // the SP code's four functions use this folder
+    bool spCodeCleared = false;      // the SP code (menu on at the start) is cleared
+    long profileEnable = -1;         // the profile enable bitmap
+};
+
+TEST(SwitchHandOver, ReservesAndFreesTheSwitchesFolderProfileAndCode) {
+    const struct {
+        const char* name;
+        Start start;
+        std::vector<std::string> edits;
+        Expected expected;
+    } cases[] = {
+        // Folder 31 and profile 31 are reserved for self programming; 32 profiles no longer fit,
+        // so the count starts again at 1 and only profile 1 stays on.
+        {"self programming on",
+         {},
+         {"cpfUif_Self_Prgm_Option=1"},
+         {.resetFolders = {30},
+          .keptFolders = {31},
+          .offProfiles = {1, 29, 30, 31},
+          .profileEnable = 0x1}},
+        // Folder 32 and profile 32 for OTA; the last code serves the OTA profile: it starts
+        // empty and its functions go to folder 32.
+        {"OTA programming on",
+         {},
+         {"cpfFma_Rf_Programming_Disabled=1"},
+         {.resetFolders = {31},
+          .keptFolders = {30},
+          .offProfiles = {1, 30, 31},
+          .clearedSourcesProfile = 31,
+          .emptiedCode = 31,
+          .otaCodeFolder = 31,
+          .profileEnable = 0x1}},
+        {"both on",
+         {},
+         {"cpfUif_Self_Prgm_Option=1", "cpfFma_Rf_Programming_Disabled=1"},
+         {.resetFolders = {30, 31},
+          .keptFolders = {},
+          .offProfiles = {1, 30, 31},
+          .clearedSourcesProfile = 31,
+          .emptiedCode = 31,
+          .otaCodeFolder = 31,
+          .profileEnable = 0x1}},
+        // With the menu on, the SP code keeps folder 31 and the OTA code takes folder 32.
+        {"OTA programming on beside the menu",
+         {.selfProgrammingMenu = true, .spProfileFlag = true},
+         {"cpfFma_Rf_Programming_Disabled=1"},
+         {.resetFolders = {31},
+          .keptFolders = {},
+          .offProfiles = {31},
+          .clearedSourcesProfile = 31,
+          .emptiedCode = 31,
+          .otaCodeFolder = 31,
+          .spCodeFolder = 30}},
+        // An SP profile existed: switching the menu off frees folder 31 and profile 31 and
+        // drops the SP codes.
+        {"self programming off",
+         {.selfProgrammingMenu = true, .spProfileFlag = true},
+         {"cpfUif_Self_Prgm_Option=0"},
+         {.resetFolders = {30}, .keptFolders = {31}, .offProfiles = {30}, .spCodeCleared = true}},
+        // An OTA profile existed: switching OTA off frees folder 32 and profile 32, and the last
+        // code starts empty.
+        {"OTA programming off",
+         {.otaProgramming = true, .otaProfileFlag = true},
+         {"cpfFma_Rf_Programming_Disabled=0"},
+         {.resetFolders = {31},
+          .keptFolders = {30},
+          .offProfiles = {31},
+          .clearedSourcesProfile = 31,
+          .emptiedCode = 31}},
+        // Basic Lite: folder 10, profile 3 and code 16 serve OTA; three profiles do not fit.
+        {"Basic Lite, OTA programming on",
+         {.basicLite = true},
+         {"cpfFma_Rf_Programming_Disabled=1"},
+         {.resetFolders = {9},
+          .keptFolders = {},
+          .offProfiles = {1, 2},
+          .clearedSourcesProfile = 2,
+          .emptiedCode = 15,
+          .otaCodeFolder = 9,
+          .profileEnable = 0x1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkingSettings before = Busy(c.start);
+        WorkingSettings s = before;
+        const EditResult result = Apply(s, c.edits);
+        ASSERT_EQ(result.kind, EditResult::Kind::Ok)
+            << result.code << " " << result.setting << ": " << result.reason;
+        const Expected& x = c.expected;
+        for (const std::string& e : c.edits) {
+            const bool on = e.back() == '1';
+            if (e.starts_with("cpfUif"))
+                EXPECT_EQ(s.blockB.cpfUif_Self_Prgm_Option, on ? 1 : 0);
+            else
+                EXPECT_EQ(s.blockA.cpfFma_Rf_Programming_Disabled, on ? 1 : 0);
+        }
+        for (int f : x.resetFolders) {
+            SCOPED_TRACE("reset folder " + std::to_string(f + 1));
+            EXPECT_FALSE(FolderOn(s, f));
+            EXPECT_EQ(LeadByte(s, f, 0), kNoLeadCode);
+            EXPECT_EQ(LeadByte(s, f, 1), kNoLeadCode);
+        }
+        for (int f : x.keptFolders) {
+            SCOPED_TRACE("kept folder " + std::to_string(f + 1));
+            EXPECT_TRUE(FolderOn(s, f));
+            EXPECT_EQ(LeadByte(s, f, 0), 'A');
+            EXPECT_EQ(LeadByte(s, f, 1), '0' + f % 10);
+        }
+        EXPECT_EQ(s.blockB.ProfileActive[0], kProfileOn);
+        for (int p : x.offProfiles)
+            EXPECT_EQ(s.blockB.ProfileActive[static_cast<std::size_t>(p)], 0)
+                << "profile " << p + 1;
+        if (x.clearedSourcesProfile >= 0) {
+            for (int b = 0; b < 16; ++b) {
+                EXPECT_EQ(s.blockB.ProfileValidSources[static_cast<std::size_t>(
+                              x.clearedSourcesProfile)][static_cast<std::size_t>(b)],
+                          0);
+            }
+        }
+        const int last = c.start.basicLite ? 15 : 31;
+        if (x.emptiedCode >= 0) {
+            EXPECT_EQ(CodeText(s, x.emptiedCode), "");
+        } else {
+            EXPECT_EQ(CodeText(s, last), "1234567");
+        }
+        for (int f = 0; f < 4; ++f) {
+            const auto of = [f](int code) { return static_cast<std::size_t>(4 * code + f); };
+            if (x.otaCodeFolder >= 0) {
+                EXPECT_EQ(s.codes.FunctionFolder[of(last)], x.otaCodeFolder);
+            }
+            if (x.spCodeFolder >= 0) {
+                EXPECT_EQ(s.codes.FunctionFolder[of(kSpCode)], x.spCodeFolder);
+            }
+        }
+        if (c.start.selfProgrammingMenu) {
+            EXPECT_EQ(CodeText(s, kSpCode), x.spCodeCleared ? "" : "2222222");
+            EXPECT_EQ(s.codes.CodeAttribute[kSpCode], x.spCodeCleared ? 0 : 5);
+        }
+        if (x.profileEnable >= 0) {
+            EXPECT_EQ(s.blockB.cplPsd_Profile_Enable, static_cast<std::uint32_t>(x.profileEnable));
+        }
+    }
+}
+
+TEST(SwitchHandOver, ChoosingTheItemAlreadyChosenIsNoClick) {
+    // Every page gives its values back whatever the edits; with no click that is all.
+    WorkingSettings untouched = Busy({});
+    ASSERT_EQ(Apply(untouched, {}).kind, EditResult::Kind::Ok);
+    for (const char* edit : {"cpfUif_Self_Prgm_Option=0", "cpfFma_Rf_Programming_Disabled=0"}) {
+        SCOPED_TRACE(edit);
+        WorkingSettings s = Busy({});
+        ASSERT_EQ(Apply(s, {edit}).kind, EditResult::Kind::Ok);
+        EXPECT_TRUE(s == untouched);
+    }
+}
+
+TEST(SwitchHandOver, ValuesOutsideTheControlAreUsageErrors) {
+    const struct {
+        Start start;
+        const char* edit;
+        const char* setting;
+    } cases[] = {
+        {{}, "cpfUif_Self_Prgm_Option=2", "cpfUif_Self_Prgm_Option"},
+        {{}, "cpfFma_Rf_Programming_Disabled=on", "cpfFma_Rf_Programming_Disabled"},
+        {{}, "cpfUif_Self_Prgm_Option[0]=1", "cpfUif_Self_Prgm_Option[0]"},
+        // Basic Lite has no self-programming box.
+        {{.basicLite = true}, "cpfUif_Self_Prgm_Option=1", "cpfUif_Self_Prgm_Option"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        const WorkingSettings before = Busy(c.start);
+        WorkingSettings s = before;
+        const EditResult result = Apply(s, {c.edit});
+        EXPECT_EQ(result.kind, EditResult::Kind::Usage);
+        EXPECT_EQ(result.setting, c.setting);
+        EXPECT_TRUE(s == before);
+    }
+}
+
+// The switch acts before the page's other edits, as a user ticks it before filling in what it
+// opens: an edit of the reserved folder's name is refused once the folder is reserved.
+TEST(SwitchHandOver, OtherEditsSeeTheSwitchedPages) {
+    WorkingSettings s = Busy({});
+    const EditResult refused = Apply(s, {"FolderNames[30]=Mine", "cpfUif_Self_Prgm_Option=1"});
+    EXPECT_EQ(refused.kind, EditResult::Kind::Usage);
+    EXPECT_EQ(refused.setting, "FolderNames[30]");
+
+    s = Busy({});
+    const EditResult accepted = Apply(s, {"FolderNames[29]=Mine", "cpfUif_Self_Prgm_Option=1"});
+    ASSERT_EQ(accepted.kind, EditResult::Kind::Ok) << accepted.reason;
+    EXPECT_EQ(std::string(SlotText(s.texts.FolderNames[29])), "Mine");
+    EXPECT_FALSE(FolderOn(s, 30));
+}
+
+}  // namespace
+}  // namespace q5
