@@ -216,8 +216,9 @@ EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<Settin
             pages[info.page].push_back(&e);
     }
     WorkingSettings s = settings;
+    std::optional<ProfileOptionRules> switchedProfileOption;
     if ((ota != nullptr || selfProgramming != nullptr) &&
-        !EnterSwitches(in, s, ota, selfProgramming))
+        !EnterSwitches(in, s, ota, selfProgramming, switchedProfileOption))
         return in.Result();
     for (const auto& [page, pageEdits] : pages) {
         bool entered = false;
@@ -232,7 +233,8 @@ EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<Settin
                 entered = EnterFolder(in, s, pageEdits);
                 break;
             case Page::ProfileOption:
-                entered = EnterProfileOption(in, s, pageEdits);
+                entered = EnterProfileOption(
+                    in, s, pageEdits, switchedProfileOption ? &*switchedProfileOption : nullptr);
                 break;
             case Page::Profile:
                 entered = EnterProfile(in, s, pageEdits);
@@ -258,6 +260,8 @@ EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<Settin
         }
         if (!entered) return in.Result();
     }
+    // The switches gave the Profile option page already.
+    if (switchedProfileOption) pages.try_emplace(Page::ProfileOption);
     GiveUnvisitedPages(s, pages);
     // Save As's first step: the Folder page's leading codes.
     FolderRules folder;

@@ -344,9 +344,11 @@ bool EnterFolder(Entry& in, WorkingSettings& s, const Edits& edits) {
     return true;
 }
 
-bool EnterProfileOption(Entry& in, WorkingSettings& s, const Edits& edits) {
-    ProfileOptionRules rules;
-    rules.TakeSettings(s);
+bool EnterProfileOption(Entry& in, WorkingSettings& s, const Edits& edits,
+                        ProfileOptionRules* taken) {
+    ProfileOptionRules fresh;
+    if (taken == nullptr) fresh.TakeSettings(s);
+    ProfileOptionRules& rules = taken != nullptr ? *taken : fresh;
     ProfileOptionControls c = rules.Show();
     for (const SettingEdit* e : edits) {
         if (!c.multiVisible) return in.Usage(*e, "not shown for a Basic Lite pager");

@@ -104,7 +104,8 @@ struct SwitchPages {
 }  // namespace
 
 bool EnterSwitches(Entry& in, WorkingSettings& s, const SettingEdit* ota,
-                   const SettingEdit* selfProgramming) {
+                   const SettingEdit* selfProgramming,
+                   std::optional<ProfileOptionRules>& profileOption) {
     SwitchPages pages(s);
     bool clicked = false;
     // Pages in tree order: Password / OTA, then Features. Choosing the item already chosen is
@@ -143,7 +144,10 @@ bool EnterSwitches(Entry& in, WorkingSettings& s, const SettingEdit* ota,
             pages.HandSelfProgramming();
         }
     }
-    if (clicked) pages.Give(s);
+    if (clicked) {
+        pages.Give(s);
+        profileOption = pages.profileOption;
+    }
     return true;
 }
 

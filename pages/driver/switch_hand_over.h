@@ -9,7 +9,10 @@
 // window: every page they reach taken and shown, the clicks with their hand-over, the switched
 // pages stored as leaving them does, then every one of those pages given back.
 
+#include <optional>
+
 #include "pages/driver/edit_entry.h"
+#include "pages/profile_option/profile_option_rules.h"
 
 namespace q5 {
 struct WorkingSettings;
@@ -20,8 +23,12 @@ namespace q5::page_driver {
 inline constexpr std::string_view kOtaProgrammingName = "cpfFma_Rf_Programming_Disabled";
 inline constexpr std::string_view kSelfProgrammingName = "cpfUif_Self_Prgm_Option";
 
-// ota and selfProgramming may be null (no edit of that switch). False ends the run.
+// ota and selfProgramming may be null (no edit of that switch). False ends the run. After a
+// click, profileOption holds the Profile option page as the switch left it: the count it keeps
+// is not always the one a page taken afresh reads back from the bitmap it gave, so the page's
+// own edits go to this one, and it is not given again.
 bool EnterSwitches(Entry& in, WorkingSettings& s, const SettingEdit* ota,
-                   const SettingEdit* selfProgramming);
+                   const SettingEdit* selfProgramming,
+                   std::optional<ProfileOptionRules>& profileOption);
 
 }  // namespace q5::page_driver
