@@ -15,6 +15,7 @@ inline constexpr const char* kSettingForms =
     "Values:\n"
     "  numbers         decimal: a check box or a Disable/Enable choice 0 or 1, a drop-down list\n"
     "                  the value dump shows; cplPsd_Folder_Enable the 32-bit bitmap;\n"
+    "                  cplPsd_Profile_Enable the bitmap of a profile count (7 for 3 profiles);\n"
     "                  ProfileActive 2 (active) or 0; CodeAttribute 1 (F1) + 2 (F2).\n"
     "  texts           one character per pager byte (code points 0 to 255), as dump prints\n"
     "                  them: 'FolderNames[0]=Fire crew', 'CodeText[3]=1234567'.\n"

@@ -77,6 +77,7 @@ std::map<std::string, NameInfo> PageNames() {
         {"FolderNames", {Page::Folder, kFolders}},
         {"cplPsd_Folder_Enable", {Page::Folder, 0}},
         {"cpfPfc_Multi_Profile_Active", {Page::ProfileOption, 0}},
+        {"cplPsd_Profile_Enable", {Page::ProfileOption, 0}},
         {"ProfilePrompt", {Page::Profile, kProfileSlotCount}},
         {"ProfileActive", {Page::Profile, kProfileSlotCount}},
         {"ProfileValidSources", {Page::Profile, kProfileSlotCount}},

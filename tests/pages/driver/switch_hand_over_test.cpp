@@ -246,5 +246,55 @@ TEST(SwitchHandOver, OtherEditsSeeTheSwitchedPages) {
     EXPECT_FALSE(FolderOn(s, 30));
 }
 
+// The "Enable Profile" list, set by the bitmap dump shows: a smaller count deactivates the
+// profiles beyond it, as the window's hand-over to the Profile page does.
+TEST(ProfileCountList, TakesTheBitmapOfACountTheListOffers) {
+    const struct {
+        const char* name;
+        Start start;
+        const char* edit;
+        std::uint32_t bitmap;
+        int lastActive;  // profiles 0..lastActive stay active, the others are off
+    } cases[] = {
+        {"32 profiles down to 3", {}, "cplPsd_Profile_Enable=7", 0x7u, 2},
+        {"32 profiles down to 1", {}, "cplPsd_Profile_Enable=1", 0x1u, 0},
+        {"Basic Lite, 3 profiles down to 2",
+         {.basicLite = true},
+         "cplPsd_Profile_Enable=3",
+         0x3u,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkingSettings s = Busy(c.start);
+        const EditResult result = Apply(s, {c.edit});
+        ASSERT_EQ(result.kind, EditResult::Kind::Ok) << result.reason;
+        EXPECT_EQ(s.blockB.cplPsd_Profile_Enable, c.bitmap);
+        for (int p = 0; p < 32; ++p)
+            EXPECT_EQ(s.blockB.ProfileActive[static_cast<std::size_t>(p)],
+                      p <= c.lastActive ? kProfileOn : 0)
+                << "profile " << p + 1;
+    }
+
+    const struct {
+        Start start;
+        const char* edit;
+    } refused[] = {
+        {{}, "cplPsd_Profile_Enable=5"},                    // not the bitmap of a count
+        {{}, "cplPsd_Profile_Enable=0"},                    // no count
+        {{}, "cplPsd_Profile_Enable=lots"},                 // not a number
+        {{.basicLite = true}, "cplPsd_Profile_Enable=15"},  // Basic Lite offers 1 to 3
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.edit);
+        const WorkingSettings before = Busy(c.start);
+        WorkingSettings s = before;
+        const EditResult result = Apply(s, {c.edit});
+        EXPECT_EQ(result.kind, EditResult::Kind::Usage);
+        EXPECT_EQ(result.setting, "cplPsd_Profile_Enable");
+        EXPECT_TRUE(s == before);
+    }
+}
+
 }  // namespace
 }  // namespace q5

@@ -1,6 +1,7 @@
 // The switches set from the command line give exactly the file that switching them in the
 // window and saving gives.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QProcess>
 #include <QRadioButton>
@@ -120,6 +121,36 @@ class SwitchInWindowTest : public QObject, protected test::ProgramWindow {
             QFAIL(qPrintable(QStringLiteral("window -> set:\n") +
                              QString::fromUtf8(diff.readAllStandardOutput())));
         }
+    }
+
+    // The same for the "Enable Profile" list: the count chosen in the window, the bitmap dump
+    // shows on the command line.
+    void profileCountGivesTheFileTheWindowSaves() {
+        QVERIFY(StartProgram());
+        messages_.presetAnswer = kButtonYes;
+        const QString busy = WriteBusy({});
+        QVERIFY(!busy.isEmpty());
+        form_->OpenFiles({busy});
+        QCOMPARE(form_->OpenWindowCount(), 1);
+        QVERIFY(Select(kCaptionProfile));
+        auto* list = Control<QComboBox>(PageKind::ProfileOption, "cb_cplPsd_Profile_Enable");
+        QVERIFY(list);
+        list->setCurrentIndex(2);  // 3 profiles
+        emit list->activated(2);
+        const QString saved = QDir(dir_->path()).filePath(QStringLiteral("window.cp"));
+        chooser_.saveAnswers.push_back(saved);
+        form_->SaveAs();
+        QVERIFY2(QFileInfo::exists(saved), "Save As wrote nothing");
+
+        const QString set = QDir(dir_->path()).filePath(QStringLiteral("set.cp"));
+        QProcess cli;
+        cli.start(QStringLiteral(Q5QEL_BIN_DIR "/q5qel-cli"),
+                  {QStringLiteral("set"), busy, set, QStringLiteral("cplPsd_Profile_Enable=7")});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QByteArray fromWindow = Bytes(saved);
+        QVERIFY(fromWindow != Bytes(busy));
+        QCOMPARE(Bytes(set), fromWindow);
     }
 };
 
