@@ -219,7 +219,8 @@ EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<Settin
     WorkingSettings s = settings;
     std::optional<ProfileOptionRules> switchedProfileOption;
     if ((ota != nullptr || selfProgramming != nullptr) &&
-        !EnterSwitches(in, s, ota, selfProgramming, switchedProfileOption))
+        !EnterSwitches(in, s, ota, selfProgramming, pages.contains(Page::Code),
+                       switchedProfileOption))
         return in.Result();
     for (const auto& [page, pageEdits] : pages) {
         bool entered = false;

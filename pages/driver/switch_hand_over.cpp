@@ -104,7 +104,7 @@ struct SwitchPages {
 }  // namespace
 
 bool EnterSwitches(Entry& in, WorkingSettings& s, const SettingEdit* ota,
-                   const SettingEdit* selfProgramming,
+                   const SettingEdit* selfProgramming, bool codeShownAfter,
                    std::optional<ProfileOptionRules>& profileOption) {
     SwitchPages pages(s);
     bool clicked = false;
@@ -145,6 +145,7 @@ bool EnterSwitches(Entry& in, WorkingSettings& s, const SettingEdit* ota,
         }
     }
     if (clicked) {
+        if (codeShownAfter) pages.code.MarkShown();
         pages.Give(s);
         profileOption = pages.profileOption;
     }

@@ -27,8 +27,10 @@ inline constexpr std::string_view kSelfProgrammingName = "cpfUif_Self_Prgm_Optio
 // click, profileOption holds the Profile option page as the switch left it: the count it keeps
 // is not always the one a page taken afresh reads back from the bitmap it gave, so the page's
 // own edits go to this one, and it is not given again.
+// codeShownAfter: the Code page is shown after the switches (it has edits of its own), so the
+// page no longer counts OTA programming as switched since it was last shown.
 bool EnterSwitches(Entry& in, WorkingSettings& s, const SettingEdit* ota,
-                   const SettingEdit* selfProgramming,
+                   const SettingEdit* selfProgramming, bool codeShownAfter,
                    std::optional<ProfileOptionRules>& profileOption);
 
 }  // namespace q5::page_driver

@@ -58,7 +58,7 @@ inline void MakeBusy(WorkingSettings& s, const Start& start) {
             s.codes.FunctionFolder[static_cast<std::size_t>(4 * last + f)] =
                 start.basicLite ? 9 : 31;
     if (start.selfProgrammingMenu) {
-        SetSlotText(s.codes.CodeText[kSpCode], "2222222");
+        SetSlotText(s.codes.CodeText[kSpCode], "1222222");
         s.codes.CodeAttribute[kSpCode] = 1 | 4;
         for (int f = 0; f < 4; ++f)
             s.codes.FunctionFolder[static_cast<std::size_t>(4 * kSpCode + f)] = 30;

@@ -187,7 +187,7 @@ TEST(SwitchHandOver, ReservesAndFreesTheSwitchesFolderProfileAndCode) {
             }
         }
         if (c.start.selfProgrammingMenu) {
-            EXPECT_EQ(CodeText(s, kSpCode), x.spCodeCleared ? "" : "2222222");
+            EXPECT_EQ(CodeText(s, kSpCode), x.spCodeCleared ? "" : "1222222");
             EXPECT_EQ(s.codes.CodeAttribute[kSpCode], x.spCodeCleared ? 0 : 5);
         }
         if (x.profileEnable >= 0) {
@@ -244,6 +244,19 @@ TEST(SwitchHandOver, OtherEditsSeeTheSwitchedPages) {
     ASSERT_EQ(accepted.kind, EditResult::Kind::Ok) << accepted.reason;
     EXPECT_EQ(std::string(SlotText(s.texts.FolderNames[29])), "Mine");
     EXPECT_FALSE(FolderOn(s, 30));
+}
+
+// The Code page emptied the last code because OTA programming changed since the page was last
+// shown; with Code edits of its own the page is shown after the switch, so the last code keeps
+// its text (and still serves the OTA folder).
+TEST(SwitchHandOver, TheCodePageShownAfterTheSwitchKeepsTheLastCode) {
+    WorkingSettings s = Busy({});
+    const EditResult result = Apply(s, {"cpfFma_Rf_Programming_Disabled=1", "CodeText[4]=1654321"});
+    ASSERT_EQ(result.kind, EditResult::Kind::Ok) << result.setting << ": " << result.code << " " << result.reason;
+    EXPECT_EQ(CodeText(s, 4), "1654321");
+    EXPECT_EQ(CodeText(s, 31), "1234567");
+    EXPECT_EQ(s.codes.FunctionFolder[4 * 31], 31);
+    EXPECT_FALSE(FolderOn(s, 31));
 }
 
 // The "Enable Profile" list, set by the bitmap dump shows: a smaller count deactivates the

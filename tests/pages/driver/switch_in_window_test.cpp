@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QtTest>
@@ -121,6 +122,40 @@ class SwitchInWindowTest : public QObject, protected test::ProgramWindow {
             QFAIL(qPrintable(QStringLiteral("window -> set:\n") +
                              QString::fromUtf8(diff.readAllStandardOutput())));
         }
+    }
+
+    // A code typed after the switch: the Code page is shown after it, so the last code keeps its
+    // text in both.
+    void aCodeTypedAfterTheSwitchGivesTheFileTheWindowSaves() {
+        QVERIFY(StartProgram());
+        messages_.presetAnswer = kButtonYes;
+        const QString busy = WriteBusy({});
+        QVERIFY(!busy.isEmpty());
+        form_->OpenFiles({busy});
+        QCOMPARE(form_->OpenWindowCount(), 1);
+        QVERIFY(Select(kCaptionPasswordOta));
+        auto* enable = Control<QRadioButton>(PageKind::Password, "rb_cpfFma_Rf_Programming_Enable");
+        QVERIFY(enable);
+        enable->click();
+        ConfigTreeWidget* tree = Tree();  // rebuilt by the click
+        QVERIFY(tree);
+        QVERIFY(tree->SelectNode(tree->TreeModel().RicIndex(4)));
+        QCOMPARE(Window()->VisiblePage(), PageKind::Code);
+        Control<QLineEdit>(PageKind::Code, "ed_code")->setText(QStringLiteral("1654321"));
+        const QString saved = QDir(dir_->path()).filePath(QStringLiteral("window.cp"));
+        chooser_.saveAnswers.push_back(saved);
+        form_->SaveAs();
+        QVERIFY2(QFileInfo::exists(saved), "Save As wrote nothing");
+
+        const QString set = QDir(dir_->path()).filePath(QStringLiteral("set.cp"));
+        QProcess cli;
+        cli.start(
+            QStringLiteral(Q5QEL_BIN_DIR "/q5qel-cli"),
+            {QStringLiteral("set"), busy, set, QStringLiteral("cpfFma_Rf_Programming_Disabled=1"),
+             QStringLiteral("CodeText[4]=1654321")});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(Bytes(set), Bytes(saved));
     }
 
     // The same for the "Enable Profile" list: the count chosen in the window, the bitmap dump
