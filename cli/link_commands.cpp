@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "cli/line_trace_file.h"
 #include "cli/logo_command.h"
+#include "cli/setting_forms.h"
 #include "cli/terminal_link_host.h"
 #include "cli/write_frequencies.h"
 #include "link/link_procedure.h"
@@ -47,12 +48,18 @@ constexpr const char* kWriteUsage =
     "usage: q5qel-cli write --port DEV IN.cp [--password TEXT | --password-stdin]\n"
     "                       [--trace FILE] [--set NAME=VALUE...] [--logo PICTURE]\n"
     "Writes a codeplug file to the pager: verify pass, synthesis, encoding, clock, head, body.\n"
-    "  --set NAME=VALUE...  edit settings first as `q5qel-cli set` does; the file is unchanged\n"
+    "  --set NAME=VALUE...  edit settings first as `q5qel-cli set` does (forms below); the file\n"
+    "                    is unchanged\n"
     "  --logo PICTURE    convert the picture to the power-on logo and write it with the codeplug\n"
     "  --password TEXT   the pager password (visible to other local users; prefer the prompt\n"
     "                    or --password-stdin)\n"
     "  --password-stdin  read the pager password from the first line of standard input\n"
     "  --trace FILE      write every byte sent and received with a time stamp\n";
+
+const std::string& WriteUsage() {
+    static const std::string usage = std::string(kWriteUsage) + kSettingForms;
+    return usage;
+}
 
 // What read and write share on their command lines.
 struct LinkArguments {
@@ -205,7 +212,7 @@ int RunWrite(const Arguments& args) {
     std::optional<std::string> logo;
     if (WantsHelp(args) || !TakeLogoOption(linkArgs, logo) ||
         !ParseLinkArguments(linkArgs, false, parsed))
-        return Usage(args, kWriteUsage);
+        return Usage(args, WriteUsage().c_str());
     LinkSession session(parsed, "writing");
     Codeplug codeplug;
     RecordingMessageSink loadMessages;

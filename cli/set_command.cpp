@@ -1,8 +1,10 @@
 // set: edits of a codeplug entered through the pages' rules, then saved as Save As saves.
 #include <cstdio>
+#include <string>
 
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "cli/setting_forms.h"
 #include "model/codeplug_file.h"
 #include "model/status_codes.h"
 #include "model/synthesizer.h"
@@ -39,15 +41,18 @@ int ApplyEditArguments(const std::string& verb, const Arguments& pairs, Codeplug
 }
 
 int RunSet(const Arguments& args) {
-    if (WantsHelp(args) || args.size() < 3)
-        return Usage(args,
-                     "usage: q5qel-cli set IN.cp OUT.cp NAME=VALUE...\n"
-                     "Edits settings through the pages that show them, with the pages' checks,\n"
-                     "and saves the result as Save As does. NAME is a key of `dump`, NAME[i] an\n"
-                     "entry of a list (0-based); VALUE is in dump's form. A failed check exits 1\n"
-                     "and writes nothing; a setting no page edits is a usage error (exit 2).\n"
-                     "The programming password is set as cpbDlc_Password. A password given on a\n"
-                     "command line can be seen by other users of the machine while it runs.\n");
+    if (WantsHelp(args) || args.size() < 3) {
+        static const std::string usage =
+            std::string(
+                "usage: q5qel-cli set IN.cp OUT.cp NAME=VALUE...\n"
+                "Edits settings through the pages that show them, with the pages' checks, and\n"
+                "saves the result as Save As does. A failed check exits 1 and writes nothing; a\n"
+                "setting no page edits, or a value not in its control's form, is a usage error\n"
+                "(exit 2). The programming password is set as cpbDlc_Password. A password given\n"
+                "on a command line can be seen by other users of the machine while it runs.\n") +
+            kSettingForms;
+        return Usage(args, usage.c_str());
+    }
     Codeplug codeplug;
     if (!LoadForCommand(args[0], codeplug)) return kExitFailure;
     if (const int exit =

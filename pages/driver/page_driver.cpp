@@ -6,6 +6,7 @@
 #include "pages/canned/canned_rules.h"
 #include "pages/code/code_rules.h"
 #include "pages/driver/page_entries.h"
+#include "pages/driver/switch_hand_over.h"
 #include "pages/folder/folder_rules.h"
 #include "pages/general/general_rules.h"
 #include "pages/gsm/gsm_rules.h"
@@ -76,12 +77,15 @@ std::map<std::string, NameInfo> PageNames() {
         {"FolderNames", {Page::Folder, kFolders}},
         {"cplPsd_Folder_Enable", {Page::Folder, 0}},
         {"cpfPfc_Multi_Profile_Active", {Page::ProfileOption, 0}},
+        {"cplPsd_Profile_Enable", {Page::ProfileOption, 0}},
         {"ProfilePrompt", {Page::Profile, kProfileSlotCount}},
         {"ProfileActive", {Page::Profile, kProfileSlotCount}},
         {"ProfileValidSources", {Page::Profile, kProfileSlotCount}},
         {"cpbDlc_security", {Page::Password, 0}},
         {"cpbDlc_Password", {Page::Password, 0}},
         {"cpfFma_Rf_Silent_Program", {Page::Password, 0}},
+        {std::string(kOtaProgrammingName), {Page::Password, 0}},
+        {std::string(kSelfProgrammingName), {Page::Features, 0}},
         {"otaPassword", {Page::Password, 0}},
         {"cpfPfc_Rd_Msg_Pswd_Enable", {Page::Password, 0}},
         {"cpbPfc_Rd_Msg_Pswd_User_Change", {Page::Password, 0}},
@@ -188,6 +192,8 @@ void GiveUnvisitedPages(WorkingSettings& s, const std::map<Page, Edits>& visited
 EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<SettingEdit>& edits) {
     Entry in;
     std::map<Page, Edits> pages;
+    const SettingEdit* ota = nullptr;
+    const SettingEdit* selfProgramming = nullptr;
     for (const SettingEdit& e : edits) {
         const auto it = Names().find(e.name);
         if (it == Names().end()) {
@@ -202,9 +208,20 @@ EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<Settin
         else if (info.listSize > 0 && e.index >= info.listSize)
             in.Usage(e, "the list has " + std::to_string(info.listSize) + " entries");
         if (!in.Ok()) return in.Result();
-        pages[info.page].push_back(&e);
+        // The switches act at their click, before the pages' other edits: the last edit of each.
+        if (e.name == kOtaProgrammingName)
+            ota = &e;
+        else if (e.name == kSelfProgrammingName)
+            selfProgramming = &e;
+        else
+            pages[info.page].push_back(&e);
     }
     WorkingSettings s = settings;
+    std::optional<ProfileOptionRules> switchedProfileOption;
+    if ((ota != nullptr || selfProgramming != nullptr) &&
+        !EnterSwitches(in, s, ota, selfProgramming, pages.contains(Page::Code),
+                       switchedProfileOption))
+        return in.Result();
     for (const auto& [page, pageEdits] : pages) {
         bool entered = false;
         switch (page) {
@@ -218,7 +235,8 @@ EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<Settin
                 entered = EnterFolder(in, s, pageEdits);
                 break;
             case Page::ProfileOption:
-                entered = EnterProfileOption(in, s, pageEdits);
+                entered = EnterProfileOption(
+                    in, s, pageEdits, switchedProfileOption ? &*switchedProfileOption : nullptr);
                 break;
             case Page::Profile:
                 entered = EnterProfile(in, s, pageEdits);
@@ -244,6 +262,8 @@ EditResult ApplySettingEdits(WorkingSettings& settings, const std::vector<Settin
         }
         if (!entered) return in.Result();
     }
+    // The switches gave the Profile option page already.
+    if (switchedProfileOption) pages.try_emplace(Page::ProfileOption);
     GiveUnvisitedPages(s, pages);
     // Save As's first step: the Folder page's leading codes.
     FolderRules folder;

@@ -344,18 +344,55 @@ bool EnterFolder(Entry& in, WorkingSettings& s, const Edits& edits) {
     return true;
 }
 
-bool EnterProfileOption(Entry& in, WorkingSettings& s, const Edits& edits) {
-    ProfileOptionRules rules;
-    rules.TakeSettings(s);
+namespace {
+
+// The "Enable Profile" list as dump shows it: the bitmap of the count chosen, so the value must
+// be the bitmap of a count the list offers.
+std::optional<int> ProfileCountPosition(Entry& in, const ProfileOptionRules& rules,
+                                        const ProfileOptionControls& c, const SettingEdit& e) {
+    const std::optional<long> bits = WholeNumber(e.value, 0, 0xFFFFFFFFL);
+    for (int position = 0; bits && position < c.countItems; ++position) {
+        ProfileOptionRules probe = rules;
+        ProfileOptionControls pick;
+        pick.countIndex = position;
+        pick.multiIndex = -1;
+        probe.Choose(pick);
+        if (probe.ProfileEnableBitmap() == static_cast<std::uint32_t>(*bits)) return position;
+    }
+    in.Usage(e, "'" + e.value + "' is not the bitmap of a profile count the list offers (1 to " +
+                    std::to_string(c.countItems) + ")");
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool EnterProfileOption(Entry& in, WorkingSettings& s, const Edits& edits,
+                        ProfileOptionRules* taken) {
+    ProfileOptionRules fresh;
+    if (taken == nullptr) fresh.TakeSettings(s);
+    ProfileOptionRules& rules = taken != nullptr ? *taken : fresh;
     ProfileOptionControls c = rules.Show();
     for (const SettingEdit* e : edits) {
+        if (e->name == "cplPsd_Profile_Enable") {
+            const std::optional<int> position = ProfileCountPosition(in, rules, c, *e);
+            if (!position) return false;
+            c.countIndex = *position;
+            continue;
+        }
         if (!c.multiVisible) return in.Usage(*e, "not shown for a Basic Lite pager");
         const std::optional<int> v = in.Choice(*e, 2);
         if (!v) return false;
         c.multiIndex = *v;
     }
+    // A click on either list hands the count and multi-profile to the Profile page, which
+    // deactivates the profiles they no longer allow.
+    ProfileRules profile;
+    profile.TakeSettings(s);
     if (!in.Check(rules.Store(c))) return false;
     rules.GiveSettings(s);
+    profile.SetMultiProfile(rules.MultiProfile() && !rules.BasicLite());
+    profile.SetProfileCount(rules.ProfileCount());
+    profile.GiveSettings(s);
     return true;
 }
 

@@ -14,7 +14,8 @@
 
 namespace q5 {
 struct WorkingSettings;
-}
+class ProfileOptionRules;
+}  // namespace q5
 
 namespace q5::page_driver {
 
@@ -26,7 +27,9 @@ const std::map<std::string, int FeatureValues::*>& FeatureBoxes();
 bool EnterGeneral(Entry& in, WorkingSettings& s, const Edits& edits);
 bool EnterCode(Entry& in, WorkingSettings& s, const Edits& edits);
 bool EnterFolder(Entry& in, WorkingSettings& s, const Edits& edits);
-bool EnterProfileOption(Entry& in, WorkingSettings& s, const Edits& edits);
+// taken: the page as an earlier step left it, or null to take it from s.
+bool EnterProfileOption(Entry& in, WorkingSettings& s, const Edits& edits,
+                        ProfileOptionRules* taken = nullptr);
 bool EnterProfile(Entry& in, WorkingSettings& s, const Edits& edits);
 bool EnterAlert(Entry& in, WorkingSettings& s, const Edits& edits);
 bool EnterPassword(Entry& in, WorkingSettings& s, const Edits& edits);

@@ -108,12 +108,7 @@ void TFrameProfileEnable::ReceiveShared(const SharedValues& shared, SharedValueM
         in.selfProgrammingMenu = shared.selfProgrammingMenu;
     if (Has(handed, SharedValue::OtaProgramming)) in.otaProgramming = shared.otaProgramming;
     if (Has(handed, SharedValue::EnabledCodeCount)) in.enabledCodeCount = shared.enabledCodeCount;
-    if (Has(handed, SharedValue::ProfileCount) && shared.profileCount >= 1) {
-        ProfileOptionControls c;
-        c.countIndex = shared.profileCount - 1;
-        c.multiIndex = -1;
-        rules_.Choose(c);
-    }
+    if (Has(handed, SharedValue::ProfileCount)) rules_.TakeProfileCount(shared.profileCount);
 }
 
 void TFrameProfileEnable::LoadCaptions(const QString& captionFileName) {

@@ -64,6 +64,14 @@ void ProfileOptionRules::Choose(const ProfileOptionControls& c) {
     if (c.multiIndex >= 0) multi_ = c.multiIndex == 1;
 }
 
+void ProfileOptionRules::TakeProfileCount(int count) {
+    if (count < 1) return;
+    ProfileOptionControls c;
+    c.countIndex = count - 1;
+    c.multiIndex = -1;
+    Choose(c);
+}
+
 int ProfileOptionRules::Store(const ProfileOptionControls& c) {
     Choose(c);
     return 1;

@@ -61,6 +61,9 @@ class ProfileOptionRules {
     // A count beyond the list selects the first item; no item keeps the count.
     void Choose(const ProfileOptionControls& controls);
     int Store(const ProfileOptionControls& controls);
+    // A ProfileCount handed over by the window after a switch reset it (General, Features,
+    // Password / OTA): chosen as if picked in the count list. A count below 1 is not taken.
+    void TakeProfileCount(int count);
 
     // The bitmap for the page values.
     std::uint32_t ProfileEnableBitmap() const;

@@ -106,6 +106,14 @@ TEST_F(CliSetDiff, AcceptedEditsChangeExactlyTheirSettings) {
          "cpbFma_Seq_Lockout_Period: 0 -> 2\n"},
         {"Password / OTA", false, "otaPassword=1234 cpbDlc_security=1",
          "otaPassword: differs (secret, not shown)\ncpbDlc_security: 0 -> 1\n"},
+        // The last code (RIC 32) serves the OTA profile: its functions go to folder 32.
+        {"Password / OTA, OTA programming", false, "cpfFma_Rf_Programming_Disabled=1",
+         "cpfFma_Rf_Programming_Disabled: 0 -> 1\nFunctionFolder[124]: 0 -> 31\n"
+         "FunctionFolder[125]: 0 -> 31\nFunctionFolder[126]: 0 -> 31\n"
+         "FunctionFolder[127]: 0 -> 31\n"},
+        // The menu's flag sits in byte 2 of the menu options (bit 6).
+        {"Features, self-programming menu", false, "cpfUif_Self_Prgm_Option=1",
+         "menuOptionBytes[2]: 0 -> 64\ncpfUif_Self_Prgm_Option: 0 -> 1\n"},
         {"Rapid call", false, "'RapidCallCodeAttribute[0]=4' 'RapidCallCodeText[0]=1234'",
          "RapidCallCodeText[0]: \"\" -> \"1234\"\nRapidCallCodeAttribute[0]: 0 -> 5\n"},
         {"GSM", true, "cpbGsc_Msg_PagerID=1234567 cpbGsc_Pin_Code=4321",
@@ -360,6 +368,16 @@ TEST_F(CliSetDiff, DiffOfAFileWithItselfIsEmptyAndAnUnreadableFileIsAnError) {
     EXPECT_EQ(RunCli("diff '" + basic_ + "' '" + out_ + "'").exitCode, 0);
     const CliRun missing = RunCli("diff '" + basic_ + "' '" + (folder_ / "none.cp").string() + "'");
     EXPECT_EQ(missing.exitCode, 2) << missing.out;
+}
+
+TEST_F(CliSetDiff, SetAndWriteHelpDescribeNamesAndValueForms) {
+    for (const char* verb : {"set", "write"}) {
+        const CliRun help = RunCli(std::string(verb) + " --help");
+        EXPECT_EQ(help.exitCode, 0) << verb;
+        for (const char* form : {"NAME[i]=VALUE", "counted from 0", "[a,b,...]",
+                                 "cpfFma_Rf_Programming_Disabled=1", "cpfUif_Self_Prgm_Option=1"})
+            EXPECT_NE(help.out.find(form), std::string::npos) << verb << " --help lacks " << form;
+    }
 }
 
 TEST_F(CliSetDiff, DiffNeverPrintsSecrets) {
