@@ -161,6 +161,8 @@ int main(int argc, char** argv) {
     }
     const std::string inventory = (work / "ports.json").string();
     setenv("Q5QEL_PORT_INVENTORY", inventory.c_str(), 1);
+    // The read keeps its backup under the benchmark's own folder, not among the user's backups.
+    setenv("XDG_DATA_HOME", (work / "data").c_str(), 1);
 
     if (smoke) {
         const int result = Smoke(bin, image, inventory, work);
