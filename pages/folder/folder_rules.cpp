@@ -172,7 +172,9 @@ FolderControls FolderRules::ControlsOfValues() const {
     for (int n = 0; n < kFolders; ++n) {
         FolderRow& row = c.rows[At(n)];
         row.enabled = Bit(values_.enable, n);
-        row.prompt = NameText(n);
+        // As the edit holds it: a stored name of 22 bytes shows its first 21, and a visit that
+        // leaves it so must not count as a new name.
+        row.prompt = NameText(n).substr(0, kFolderPromptMaxLength);
         row.leadTicked = LeadCodeTicked(n);
         row.leadCode = LeadCodeText(n);
         const auto& a = values_.alerts[At(n)];

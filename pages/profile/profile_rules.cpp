@@ -239,7 +239,9 @@ ProfileControls ProfileRules::ShowProfile(int index) {
 
     ProfileControls c;
     c.profile = index;
-    c.prompt = PromptText(index);
+    // As the edit holds it: a stored prompt of 22 bytes shows its first 21, and a visit that
+    // leaves it so must not count as a new prompt.
+    c.prompt = PromptText(index).substr(0, kProfilePromptMaxLength);
     c.caption = Caption(index, &c.selectAllEnabled);
     c.scheduleVisible = false;
     const ProfileSlotValues& slot = slots_[At(index)];
@@ -335,7 +337,7 @@ int ProfileRules::StoreProfile(const ProfileControls& c) {
     }
 
     lastShown_ = c;
-    lastShown_.prompt = PromptText(index);
+    lastShown_.prompt = PromptText(index).substr(0, kProfilePromptMaxLength);
     lastShown_.caption = Caption(index, &lastShown_.selectAllEnabled);
     return 1;
 }

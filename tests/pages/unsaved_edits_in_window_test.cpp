@@ -6,6 +6,7 @@
 
 #include "model/codeplug.h"
 #include "model/codeplug_file.h"
+#include "model/factory_default.h"
 #include "shell/config_tree_widget.h"
 #include "shell/form_codeplug.h"
 #include "shell/main_form.h"
@@ -100,21 +101,41 @@ class UnsavedEditsInWindowTest : public QObject, protected test::ProgramWindow {
         QCOMPARE(TabText(), QStringLiteral("a.cp"));
     }
 
-    // Every page stores on the way through; none of them may count that as an edit.
+    // Every page stores on the way through; none of them may count that as an edit, whatever
+    // the pager: its type, 128 codes on two frequencies, or text areas left erased (0xFF).
     void visitingEveryNodeIsNoEdit_data() {
         QTest::addColumn<int>("productionType");
-        QTest::newRow("basic") << -1;
-        QTest::newRow("GSM") << 0xA;
+        QTest::addColumn<int>("capacityIndex");
+        QTest::addColumn<bool>("erasedTexts");
+        QTest::newRow("Basic") << 0xA << 1 << false;
+        QTest::newRow("GSM") << 0xC << 1 << false;
+        QTest::newRow("Basic Lite") << 2 << 0 << false;
+        QTest::newRow("128 codes, two frequencies") << 0xA << 4 << false;
+        QTest::newRow("erased texts") << 0xA << 1 << true;
     }
     void visitingEveryNodeIsNoEdit() {
         QFETCH(int, productionType);
+        QFETCH(int, capacityIndex);
+        QFETCH(bool, erasedTexts);
         PagerIdentity identity;
-        if (productionType >= 0)
-            identity.productionType = static_cast<std::uint8_t>(productionType);
+        identity.productionType = static_cast<std::uint8_t>(productionType);
+        identity.capacityIndex = capacityIndex;
+        identity.dualFrequency = capacityIndex == 4;
+        CodeplugImage image = MakeFactoryDefaultImage(identity);
+        // Folder names, profile prompts and function names, up to each section's checksum.
+        if (erasedTexts)
+            for (const auto& [start, size] : {std::pair{7936, 768}, {8704, 768}, {9472, 17664}})
+                for (int at = start; at < start + size - 2; ++at)
+                    image.SetByte(static_cast<std::size_t>(at), 0xFF);
+        const QString file = QFileInfo(file_).dir().filePath(QStringLiteral("visited.cp"));
+        QCOMPARE(WriteCodeplugImageFile(image, file.toStdString()), 1);
+
         form_->SubWindow(0)->close();  // codeplugs of another type cannot open beside it
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(form_->OpenWindowCount(), 0);
-        QVERIFY(!OpenDefault(identity, QStringLiteral("visited.cp")).isEmpty());
+        form_->OpenFiles({file});
+        QCOMPARE(form_->OpenWindowCount(), 1);
+
         const ConfigTreeModel& model = Tree()->TreeModel();
         std::vector<QModelIndex> nodes;
         for (int caption = kCaptionGeneral; caption < kTreeCaptionCount; ++caption) {
@@ -124,9 +145,11 @@ class UnsavedEditsInWindowTest : public QObject, protected test::ProgramWindow {
             for (int k = 0; k < model.rowCount(page); ++k) nodes.push_back(model.index(k, 0, page));
         }
         QVERIFY2(nodes.size() > 20, qPrintable(QString::number(nodes.size())));
-        for (const QModelIndex& node : nodes) QVERIFY(Tree()->SelectNode(node));
-        QVERIFY(Tree()->SelectNode(model.FirstLevelIndex(kCaptionGeneral)));
-        QVERIFY(!form_->ActiveCodeplugWindow()->IsModified());
+        for (const QModelIndex& node : nodes) {
+            QVERIFY2(Tree()->SelectNode(node), qPrintable(model.NodeText(node)));
+            QVERIFY2(!form_->ActiveCodeplugWindow()->IsModified(),
+                     qPrintable(model.NodeText(node)));
+        }
         QCOMPARE(form_->LeftPanel()->tabText(0), QStringLiteral("visited.cp"));
     }
 
