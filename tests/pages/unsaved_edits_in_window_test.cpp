@@ -112,6 +112,8 @@ class UnsavedEditsInWindowTest : public QObject, protected test::ProgramWindow {
         QTest::newRow("Basic Lite") << 2 << 0 << false;
         QTest::newRow("128 codes, two frequencies") << 0xA << 4 << false;
         QTest::newRow("erased texts") << 0xA << 1 << true;
+        QTest::newRow("GSM, erased texts") << 0xC << 2 << true;
+        QTest::newRow("Basic Lite, erased texts") << 2 << 0 << true;
     }
     void visitingEveryNodeIsNoEdit() {
         QFETCH(int, productionType);
