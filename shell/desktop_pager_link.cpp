@@ -36,6 +36,7 @@ std::optional<std::vector<SerialPortEntry>> DesktopPagerLink::Inventory() {
 }
 
 int DesktopPagerLink::Read(ProgressWindow& progress, Codeplug& target) {
+    messages_.Reset();
     progress_ = &progress;
     LinkContext context{comm_, *this, state_, target, services_.openIdentity};
     const int result = ReadPagerCommand(context);
@@ -75,6 +76,7 @@ int DesktopPagerLink::Write(ProgressWindow& progress, Codeplug& codeplug,
         return SynthesizeFrequency(codeplug, hz,
                                    primary ? FrequencySlot::Primary : FrequencySlot::Secondary);
     };
+    messages_.Reset();
     progress_ = &progress;
     LinkContext context{comm_, *this, state_, codeplug, services_.openIdentity};
     const int result = WritePagerCommand(context, request);
@@ -84,6 +86,7 @@ int DesktopPagerLink::Write(ProgressWindow& progress, Codeplug& codeplug,
 
 int DesktopPagerLink::WriteGuide(const GuideBytes& guide,
                                  const std::function<void(int)>& progress) {
+    messages_.Reset();
     auto unused = std::make_unique<Codeplug>();  // a guide exchange touches no codeplug
     guideProgress_ = progress;
     LinkContext context{comm_, *this, state_, *unused, services_.openIdentity};

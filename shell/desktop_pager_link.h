@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "link/error_once_sink.h"
 #include "link/link_host.h"
 #include "link/link_state.h"
 #include "link/port_inventory.h"
@@ -50,16 +51,18 @@ class DesktopPagerLink final : public PagerLink, private LinkHost {
     int Write(ProgressWindow& progress, Codeplug& source,
               const std::optional<CodeplugIdentity>& windowIdentity) override;
     int WriteGuide(const GuideBytes& guide, const std::function<void(int)>& progress) override;
+    bool FailureShown(int code) const override { return messages_.Shown(code); }
 
   private:
     // LinkHost
     void ProcessEvents() override;
     void ReportProgress(int percent) override;
     std::optional<std::string> AskPagerPassword(bool passwordEdited) override;
-    CodeMessageSink& Messages() override { return services_.messages; }
+    CodeMessageSink& Messages() override { return messages_; }
     void SetProcedureRunning(bool running) override;
 
     Services services_;
+    ErrorOnceSink messages_{services_.messages};  // cleared when a procedure starts
     SystemPortInventory inventory_;
     TComm comm_;
     LinkState state_;

@@ -747,7 +747,8 @@ void TMainForm::ReadPager() {
             SetCommandStates(true, true);
     } else {
         if (windows_.empty()) services_.openIdentity.Clear();
-        if (result != kCancelled) services_.messages.ShowCodeMessage(result, MessageStyle::Error);
+        if (result != kCancelled && !services_.link->FailureShown(result))
+            services_.messages.ShowCodeMessage(result, MessageStyle::Error);
     }
     ShowStatus(99);
     SetGroupA(false);

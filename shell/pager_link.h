@@ -28,6 +28,8 @@ class PagerLink {
                       const std::optional<CodeplugIdentity>& windowIdentity) = 0;
     // The user guide writer's guide exchange, with its progress (0..100). Shows its own failure
     // messages. A link that cannot write guides has nothing to work on.
+    // The last procedure already showed the message of this failure code.
+    virtual bool FailureShown(int /*code*/) const { return false; }
     virtual int WriteGuide(const GuideBytes& /*guide*/,
                            const std::function<void(int)>& /*progress*/) {
         return kErrNothingToWorkOn;

@@ -153,6 +153,65 @@ class PagerRoundTripTest : public QObject {
         qunsetenv("Q5QEL_PORT_INVENTORY");
         messages.presetAnswer = kButtonYes;
     }
+
+    // A busy pager: the exchange reports its code and the procedure around it fails with the
+    // same code; the user sees one box, on a read and on a write.
+    void aFailedTransferShowsItsMessageOnce() {
+        QTemporaryDir dir;
+        QVERIFY(test::CopyLanguageFiles(dir.path()));
+        const QString source = test::WritePagerImage(dir.path(), QStringLiteral("pager.cp"));
+        const QString inventory = dir.filePath(QStringLiteral("ports.json"));
+        QProcess sim;
+        sim.start(QStringLiteral(Q5QEL_BIN_DIR "/q5qel-sim"),
+                  {QStringLiteral("--image"), source, QStringLiteral("--inventory"), inventory,
+                   QStringLiteral("--status"), QStringLiteral("B")});
+        QVERIFY(sim.waitForStarted());
+        QVERIFY(sim.waitForReadyRead(10000));
+        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        qputenv("Q5QEL_PORT_INVENTORY", inventory.toLocal8Bit());
+
+        qelLangPack lang;
+        lang.SetBaseFolders({dir.path()});
+        RecordingCodeMessageSink messages;
+        RecordingMessageBoxPresenter boxes;
+        test::ScriptedFileChooser chooser;
+        OpenCodeplugIdentity identity;
+        PageRegistry pages;
+        DesktopPagerLink link({identity, messages, lang, boxes, dir.filePath("backups")});
+        link.SetSelectedPortName(device);
+        TMainForm form({lang,
+                        messages,
+                        boxes,
+                        chooser,
+                        identity,
+                        pages,
+                        &link,
+                        CheckCodeplugFrequencies,
+                        [](const QString&) { return qint64(1) << 30; },
+                        {}});
+        link.SetMainWindow(&form);
+        QVERIFY(form.Start());
+        form.show();
+        const auto codes = [&messages] {
+            std::vector<int> shown;
+            for (const auto& message : messages.shown) shown.push_back(message.code);
+            return shown;
+        };
+
+        form.ReadPager();
+        QCOMPARE(form.OpenWindowCount(), 0);
+        QCOMPARE(codes(), std::vector<int>{kErrPagerBusy});
+
+        messages.shown.clear();
+        form.OpenFiles({source});
+        form.WritePager();
+        QCOMPARE(codes(), std::vector<int>{kErrPagerBusy});
+
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+        qunsetenv("Q5QEL_PORT_INVENTORY");
+        messages.presetAnswer = kButtonYes;
+    }
 };
 
 int RunPagerRoundTripTests(int argc, char** argv) {
