@@ -52,6 +52,7 @@ class DesktopPagerLink final : public PagerLink, private LinkHost {
               const std::optional<CodeplugIdentity>& windowIdentity) override;
     int WriteGuide(const GuideBytes& guide, const std::function<void(int)>& progress) override;
     bool FailureShown(int code) const override { return messages_.Shown(code); }
+    void MarkPasswordEdited() override { state_.passwordEdited = true; }
 
   private:
     // LinkHost

@@ -101,6 +101,12 @@ class TFormCodeplug : public QWidget, public CodeplugPageHost {
     qelLangPack& LangPack() override { return services_.langPack; }
     void RebuildTree(int codeCount, int profileCount, int productionType,
                      bool handOnToProfilePages) override;
+    void ProgrammingPasswordTyped() override {
+        if (passwordTyped_) passwordTyped_();
+    }
+    void SetPasswordTypedHandler(std::function<void()> handler) {
+        passwordTyped_ = std::move(handler);
+    }
 
   signals:
     // The window is closing (it is freed afterwards).
@@ -143,6 +149,7 @@ class TFormCodeplug : public QWidget, public CodeplugPageHost {
     bool helpShownSinceClear_ = true;
     std::function<void(int, int, int, bool)> rebuildTree_;
     std::function<bool()> closeGuard_;
+    std::function<void()> passwordTyped_;
     std::unique_ptr<WorkingSettings> kept_;
     std::optional<CodeplugImage::Bytes> keptFile_;  // none: the kept settings cannot be saved
     bool visiblePageEdited_ = false;  // a control signalled a user edit since the last store

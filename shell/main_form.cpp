@@ -486,6 +486,9 @@ bool TMainForm::OpenCodeplugWindow(const QString& name, std::unique_ptr<Codeplug
     form->SetRebuildTreeHandler([this](int codes, int profiles, int type, bool handOn) {
         RebuildTree(codes, profiles, type, handOn);
     });
+    form->SetPasswordTypedHandler([this] {
+        if (services_.link != nullptr) services_.link->MarkPasswordEdited();
+    });
 
     QMdiSubWindow* sub = clientArea_->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -28,6 +28,9 @@ class PagerLink {
                       const std::optional<CodeplugIdentity>& windowIdentity) = 0;
     // The user guide writer's guide exchange, with its progress (0..100). Shows its own failure
     // messages. A link that cannot write guides has nothing to work on.
+    // A key was typed into a codeplug's programming password (the password dialog's prompt
+    // says so until a write succeeds).
+    virtual void MarkPasswordEdited() {}
     // The last procedure already showed the message of this failure code.
     virtual bool FailureShown(int /*code*/) const { return false; }
     virtual int WriteGuide(const GuideBytes& /*guide*/,

@@ -154,6 +154,9 @@ class CodeplugPageHost {
     // multi-profile). handOnToProfilePages = the rebuild's flag.
     virtual void RebuildTree(int codeCount, int profileCount, int productionType,
                              bool handOnToProfilePages) = 0;
+    // A key was typed into the codeplug's programming password: the pager password dialog then
+    // says that the codeplug's password was edited (until a write succeeds).
+    virtual void ProgrammingPasswordTyped() {}
 };
 
 // The routines every page provides. The window calls them in a fixed order: TakeSettings of all

@@ -82,8 +82,10 @@ void TFramePwd::BuildControls() {
                               kProgrammingPasswordLength, "[A-Za-z0-9 ]*", true, passwordHint);
     (new QVBoxLayout(gb_cpbDlc_Password))->addWidget(ed_cpbDlc_Password);
     page->addWidget(gb_cpbDlc_Password);
-    connect(ed_cpbDlc_Password, &QLineEdit::textEdited, this,
-            [this] { rules_.MarkProgrammingPasswordEdited(); });
+    connect(ed_cpbDlc_Password, &QLineEdit::textEdited, this, [this] {
+        rules_.MarkProgrammingPasswordEdited();
+        host_.ProgrammingPasswordTyped();
+    });
 
     lb_ota_options = Heading(this, "lb_ota_options", "OTA Options");
     page->addWidget(lb_ota_options);

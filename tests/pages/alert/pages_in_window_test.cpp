@@ -13,6 +13,7 @@
 #include "shell/config_tree_widget.h"
 #include "shell/form_codeplug.h"
 #include "shell/main_form.h"
+#include "shell/pager_link.h"
 #include "tests/pages/program_window.h"
 #include "tests/shell/window_test_support.h"
 #include "texts/lang_pack.h"
@@ -21,19 +22,48 @@
 
 using namespace q5;
 
+namespace {
+// Remembers that a programming password was typed; no pager behind it.
+class PasswordNotingLink final : public PagerLink {
+  public:
+    int Read(ProgressWindow&, Codeplug&) override { return kErrNothingToWorkOn; }
+    std::optional<CodeplugIdentity> LastReadIdentity() const override { return std::nullopt; }
+    int Write(ProgressWindow&, Codeplug&, const std::optional<CodeplugIdentity>&) override {
+        return kErrNothingToWorkOn;
+    }
+    void MarkPasswordEdited() override { passwordEdited = true; }
+    bool passwordEdited = false;
+};
+}  // namespace
+
 // The Alert, Password / OTA and Features pages in the program's own windows: edits made on
 // the pages reach a saved file and come back when it is opened again.
 class PagesInWindowTest : public QObject, protected test::ProgramWindow {
     Q_OBJECT
 
+    PasswordNotingLink link;
+
   private slots:
     void init() {
+        link = {};
+        link_ = &link;
         QVERIFY(StartProgram());
         messages_.presetAnswer = kButtonYes;
         QVERIFY(!OpenDefault().isEmpty());
     }
 
     void cleanup() { StopProgram(); }
+
+    // The pager password dialog says "the codeplug's password was edited" once a key was typed
+    // into it; showing the page (which fills the edit) is no typing.
+    void typingTheProgrammingPasswordReachesThePagerLink() {
+        QVERIFY(Select(kCaptionPasswordOta));
+        QVERIFY(!link.passwordEdited);
+        auto* password = Control<QLineEdit>(PageKind::Password, "ed_cpbDlc_Password");
+        password->selectAll();
+        QTest::keyClicks(password, "A");
+        QVERIFY(link.passwordEdited);
+    }
 
     void editsOfTheThreePagesSurviveSaveAs() {
         QVERIFY(Select(kCaptionAlert));
