@@ -471,8 +471,12 @@ void TFormCodeplug::NoteUserEdit() {
 // time, and that is no edit. The next store of the page decides whether the edit stands.
 void TFormCodeplug::WatchForEdits(QWidget* page) {
     if (page == nullptr) return;
-    const auto focused = [](QWidget* w) {
-        return w->hasFocus() || w->isAncestorOf(QApplication::focusWidget());
+    // Signals that also fire when code fills the control count only while the user is in it.
+    const auto whileFocused = [this](auto* widget, auto signal) {
+        connect(widget, signal, this, [this, widget] {
+            if (widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()))
+                NoteUserEdit();
+        });
     };
     for (auto* edit : page->findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::textEdited, this, &TFormCodeplug::NoteUserEdit);
@@ -480,22 +484,13 @@ void TFormCodeplug::WatchForEdits(QWidget* page) {
         connect(combo, &QComboBox::activated, this, &TFormCodeplug::NoteUserEdit);
     for (auto* button : page->findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::clicked, this, &TFormCodeplug::NoteUserEdit);
-    for (auto* spin : page->findChildren<QSpinBox*>())
-        connect(spin, &QSpinBox::valueChanged, this, [this, spin, focused] {
-            if (focused(spin)) NoteUserEdit();
-        });
+    for (auto* spin : page->findChildren<QSpinBox*>()) whileFocused(spin, &QSpinBox::valueChanged);
     for (auto* text : page->findChildren<QPlainTextEdit*>())
-        connect(text, &QPlainTextEdit::textChanged, this, [this, text, focused] {
-            if (focused(text)) NoteUserEdit();
-        });
+        whileFocused(text, &QPlainTextEdit::textChanged);
     for (auto* tree : page->findChildren<QTreeWidget*>())
-        connect(tree, &QTreeWidget::itemChanged, this, [this, tree, focused] {
-            if (focused(tree)) NoteUserEdit();
-        });
+        whileFocused(tree, &QTreeWidget::itemChanged);
     for (auto* table : page->findChildren<QTableWidget*>())
-        connect(table, &QTableWidget::itemChanged, this, [this, table, focused] {
-            if (focused(table)) NoteUserEdit();
-        });
+        whileFocused(table, &QTableWidget::itemChanged);
 }
 
 bool TFormCodeplug::eventFilter(QObject* watched, QEvent* event) {

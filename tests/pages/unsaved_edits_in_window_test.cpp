@@ -10,25 +10,12 @@
 #include "shell/config_tree_widget.h"
 #include "shell/form_codeplug.h"
 #include "shell/main_form.h"
-#include "shell/pager_link.h"
 #include "tests/pages/program_window.h"
+#include "tests/pages/scripted_pager_link.h"
 
 using namespace q5;
 
 namespace {
-
-// Stands in for the pager on Write Pager: answers with a chosen result.
-class AnsweringLink final : public PagerLink {
-  public:
-    int Read(ProgressWindow&, Codeplug&) override { return kErrNothingToWorkOn; }
-    std::optional<CodeplugIdentity> LastReadIdentity() const override { return std::nullopt; }
-    int Write(ProgressWindow&, Codeplug&, const std::optional<CodeplugIdentity>&) override {
-        ++writes;
-        return result;
-    }
-    int result = 1;
-    int writes = 0;
-};
 
 QString FirstCodeOf(const QString& file) {
     Codeplug codeplug;
@@ -46,7 +33,7 @@ QString FirstCodeOf(const QString& file) {
 class UnsavedEditsInWindowTest : public QObject, protected test::ProgramWindow {
     Q_OBJECT
 
-    AnsweringLink link;
+    test::ScriptedPagerLink link;
     QString file_;
 
     // Types a code into RIC 01 as the user would, then leaves the node (the page is stored).
@@ -165,13 +152,13 @@ class UnsavedEditsInWindowTest : public QObject, protected test::ProgramWindow {
         QCOMPARE(TabText(), QStringLiteral("b.cp"));
 
         TypeFirstCodeAndLeave("1234568");
-        link.result = -8;  // the pager did not answer
+        link.writeResult = -8;  // the pager did not answer
         form_->WritePager();
         QCOMPARE(link.writes, 1);
         QVERIFY(Window()->IsModified());
         QCOMPARE(TabText(), QStringLiteral("b.cp*"));
 
-        link.result = 1;
+        link.writeResult = 1;
         form_->WritePager();
         QVERIFY(!Window()->IsModified());
         QCOMPARE(TabText(), QStringLiteral("b.cp"));

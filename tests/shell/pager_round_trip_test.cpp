@@ -41,6 +41,55 @@ class FlagEditingPage final : public QWidget, public SettingPage {
     Flag taken = 0;
 };
 
+// q5qel-sim serving source; the port it opened, or "" when it did not start.
+QString StartSimulator(QProcess& sim, const QString& source, const QString& inventory,
+                       const QStringList& more) {
+    sim.start(
+        QStringLiteral(Q5QEL_BIN_DIR "/q5qel-sim"),
+        QStringList{QStringLiteral("--image"), source, QStringLiteral("--inventory"), inventory} +
+            more);
+    if (!sim.waitForStarted() || !sim.waitForReadyRead(10000)) return {};
+    const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    if (!device.startsWith(QStringLiteral("/dev/"))) return {};
+    qputenv("Q5QEL_PORT_INVENTORY", inventory.toLocal8Bit());
+    return device;
+}
+
+// The desktop program on the language files of folder, its link on the simulator's port.
+struct DesktopProgram {
+    DesktopProgram(const QString& folder, const QString& device)
+        : link({identity, messages, lang, boxes, QDir(folder).filePath(QStringLiteral("backups"))}),
+          form({lang,
+                messages,
+                boxes,
+                chooser,
+                identity,
+                pages,
+                &link,
+                CheckCodeplugFrequencies,
+                [](const QString&) { return qint64(1) << 30; },
+                {}}) {
+        lang.SetBaseFolders({folder});
+        link.SetSelectedPortName(device);
+        link.SetMainWindow(&form);
+    }
+    ~DesktopProgram() { messages.presetAnswer = kButtonYes; }
+    std::vector<int> Codes() const {
+        std::vector<int> codes;
+        for (const auto& shown : messages.shown) codes.push_back(shown.code);
+        return codes;
+    }
+
+    qelLangPack lang;
+    RecordingCodeMessageSink messages;
+    RecordingMessageBoxPresenter boxes;
+    test::ScriptedFileChooser chooser;
+    OpenCodeplugIdentity identity;
+    PageRegistry pages;
+    DesktopPagerLink link;
+    TMainForm form;
+};
+
 }  // namespace
 
 class PagerRoundTripTest : public QObject {
@@ -55,42 +104,20 @@ class PagerRoundTripTest : public QObject {
         const QString inventory = dir.filePath(QStringLiteral("ports.json"));
 
         QProcess sim;
-        sim.start(QStringLiteral(Q5QEL_BIN_DIR "/q5qel-sim"),
-                  {QStringLiteral("--image"), source, QStringLiteral("--inventory"), inventory,
-                   QStringLiteral("--save-image"), written});
-        QVERIFY(sim.waitForStarted());
-        QVERIFY(sim.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
-        QVERIFY(device.startsWith(QStringLiteral("/dev/")));
-        qputenv("Q5QEL_PORT_INVENTORY", inventory.toLocal8Bit());
-
-        qelLangPack lang;
-        lang.SetBaseFolders({dir.path()});
-        RecordingCodeMessageSink messages;
-        RecordingMessageBoxPresenter boxes;
-        test::ScriptedFileChooser chooser;
-        OpenCodeplugIdentity identity;
-        PageRegistry pages;
+        const QString device =
+            StartSimulator(sim, source, inventory, {QStringLiteral("--save-image"), written});
+        QVERIFY(!device.isEmpty());
+        DesktopProgram program(dir.path(), device);
+        TMainForm& form = program.form;
+        RecordingCodeMessageSink& messages = program.messages;
+        test::ScriptedFileChooser& chooser = program.chooser;
         FlagEditingPage* general = nullptr;
-        pages.Register(PageKind::General, [&general](CodeplugPageHost&, QWidget*) {
+        program.pages.Register(PageKind::General, [&general](CodeplugPageHost&, QWidget*) {
             auto page = std::make_unique<FlagEditingPage>();
             general = page.get();
             return page;
         });
         const QString backups = dir.filePath(QStringLiteral("backups"));
-        DesktopPagerLink link({identity, messages, lang, boxes, backups});
-        link.SetSelectedPortName(device);
-        TMainForm form({lang,
-                        messages,
-                        boxes,
-                        chooser,
-                        identity,
-                        pages,
-                        &link,
-                        CheckCodeplugFrequencies,
-                        [](const QString&) { return qint64(1) << 30; },
-                        {}});
-        link.SetMainWindow(&form);
         QVERIFY(form.Start());
         form.show();
 
@@ -151,7 +178,6 @@ class PagerRoundTripTest : public QObject {
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));
         qunsetenv("Q5QEL_PORT_INVENTORY");
-        messages.presetAnswer = kButtonYes;
     }
 
     // A busy pager: the exchange reports its code and the procedure around it fails with the
@@ -160,57 +186,26 @@ class PagerRoundTripTest : public QObject {
         QTemporaryDir dir;
         QVERIFY(test::CopyLanguageFiles(dir.path()));
         const QString source = test::WritePagerImage(dir.path(), QStringLiteral("pager.cp"));
-        const QString inventory = dir.filePath(QStringLiteral("ports.json"));
         QProcess sim;
-        sim.start(QStringLiteral(Q5QEL_BIN_DIR "/q5qel-sim"),
-                  {QStringLiteral("--image"), source, QStringLiteral("--inventory"), inventory,
-                   QStringLiteral("--status"), QStringLiteral("B")});
-        QVERIFY(sim.waitForStarted());
-        QVERIFY(sim.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
-        qputenv("Q5QEL_PORT_INVENTORY", inventory.toLocal8Bit());
+        const QString device = StartSimulator(sim, source, dir.filePath("ports.json"),
+                                              {QStringLiteral("--status"), QStringLiteral("B")});
+        QVERIFY(!device.isEmpty());
+        DesktopProgram program(dir.path(), device);
+        QVERIFY(program.form.Start());
+        program.form.show();
 
-        qelLangPack lang;
-        lang.SetBaseFolders({dir.path()});
-        RecordingCodeMessageSink messages;
-        RecordingMessageBoxPresenter boxes;
-        test::ScriptedFileChooser chooser;
-        OpenCodeplugIdentity identity;
-        PageRegistry pages;
-        DesktopPagerLink link({identity, messages, lang, boxes, dir.filePath("backups")});
-        link.SetSelectedPortName(device);
-        TMainForm form({lang,
-                        messages,
-                        boxes,
-                        chooser,
-                        identity,
-                        pages,
-                        &link,
-                        CheckCodeplugFrequencies,
-                        [](const QString&) { return qint64(1) << 30; },
-                        {}});
-        link.SetMainWindow(&form);
-        QVERIFY(form.Start());
-        form.show();
-        const auto codes = [&messages] {
-            std::vector<int> shown;
-            for (const auto& message : messages.shown) shown.push_back(message.code);
-            return shown;
-        };
+        program.form.ReadPager();
+        QCOMPARE(program.form.OpenWindowCount(), 0);
+        QCOMPARE(program.Codes(), std::vector<int>{kErrPagerBusy});
 
-        form.ReadPager();
-        QCOMPARE(form.OpenWindowCount(), 0);
-        QCOMPARE(codes(), std::vector<int>{kErrPagerBusy});
-
-        messages.shown.clear();
-        form.OpenFiles({source});
-        form.WritePager();
-        QCOMPARE(codes(), std::vector<int>{kErrPagerBusy});
+        program.messages.shown.clear();
+        program.form.OpenFiles({source});
+        program.form.WritePager();
+        QCOMPARE(program.Codes(), std::vector<int>{kErrPagerBusy});
 
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));
         qunsetenv("Q5QEL_PORT_INVENTORY");
-        messages.presetAnswer = kButtonYes;
     }
 };
 

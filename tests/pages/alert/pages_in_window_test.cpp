@@ -13,8 +13,8 @@
 #include "shell/config_tree_widget.h"
 #include "shell/form_codeplug.h"
 #include "shell/main_form.h"
-#include "shell/pager_link.h"
 #include "tests/pages/program_window.h"
+#include "tests/pages/scripted_pager_link.h"
 #include "tests/shell/window_test_support.h"
 #include "texts/lang_pack.h"
 #include "texts/recording_code_message_sink.h"
@@ -22,26 +22,12 @@
 
 using namespace q5;
 
-namespace {
-// Remembers that a programming password was typed; no pager behind it.
-class PasswordNotingLink final : public PagerLink {
-  public:
-    int Read(ProgressWindow&, Codeplug&) override { return kErrNothingToWorkOn; }
-    std::optional<CodeplugIdentity> LastReadIdentity() const override { return std::nullopt; }
-    int Write(ProgressWindow&, Codeplug&, const std::optional<CodeplugIdentity>&) override {
-        return kErrNothingToWorkOn;
-    }
-    void MarkPasswordEdited() override { passwordEdited = true; }
-    bool passwordEdited = false;
-};
-}  // namespace
-
 // The Alert, Password / OTA and Features pages in the program's own windows: edits made on
 // the pages reach a saved file and come back when it is opened again.
 class PagesInWindowTest : public QObject, protected test::ProgramWindow {
     Q_OBJECT
 
-    PasswordNotingLink link;
+    test::ScriptedPagerLink link;
 
   private slots:
     void init() {

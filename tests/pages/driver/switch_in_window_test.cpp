@@ -46,6 +46,34 @@ class SwitchInWindowTest : public QObject, protected test::ProgramWindow {
         return SaveCodeplugFile(codeplug, path.toStdString()) == 1 ? path : QString();
     }
 
+    // The program started with the busy codeplug of that start open: its file, or "".
+    QString OpenBusy(const test::Start& start) {
+        if (!StartProgram()) return {};
+        messages_.presetAnswer = kButtonYes;
+        const QString busy = WriteBusy(start);
+        if (busy.isEmpty()) return {};
+        form_->OpenFiles({busy});
+        return form_->OpenWindowCount() == 1 ? busy : QString();
+    }
+
+    QString WindowFile() const { return QDir(dir_->path()).filePath(QStringLiteral("window.cp")); }
+    QString SetFile() const { return QDir(dir_->path()).filePath(QStringLiteral("set.cp")); }
+
+    // Save As from the window to WindowFile(): its bytes, empty when nothing was written.
+    QByteArray SaveFromWindow() {
+        chooser_.saveAnswers.push_back(WindowFile());
+        form_->SaveAs();
+        return Bytes(WindowFile());
+    }
+    // q5qel-cli set of in with the edits into SetFile(): its bytes, empty when set failed.
+    QByteArray SetFromCommandLine(const QString& in, const QStringList& edits) {
+        QProcess cli;
+        cli.start(QStringLiteral(Q5QEL_BIN_DIR "/q5qel-cli"),
+                  QStringList{QStringLiteral("set"), in, SetFile()} + edits);
+        if (!cli.waitForFinished(30000) || cli.exitCode() != 0) return {};
+        return Bytes(SetFile());
+    }
+
   private slots:
     void cleanup() { StopProgram(); }
 
@@ -65,18 +93,14 @@ class SwitchInWindowTest : public QObject, protected test::ProgramWindow {
         QFETCH(bool, menuAtStart);
         QFETCH(bool, otaAtStart);
         QFETCH(Switch, which);
-        QVERIFY(StartProgram());
-        messages_.presetAnswer = kButtonYes;
         test::Start start;
         start.selfProgrammingMenu = start.spProfileFlag = menuAtStart;
         start.otaProgramming = start.otaProfileFlag = otaAtStart;
-        const QString busy = WriteBusy(start);
+        const QString busy = OpenBusy(start);
         QVERIFY(!busy.isEmpty());
 
         // In the window: the switch's page, one click (Password / OTA first, as the tree
         // orders them), Save As.
-        form_->OpenFiles({busy});
-        QCOMPARE(form_->OpenWindowCount(), 1);
         QStringList edits;
         if (which != Switch::SelfProgramming) {
             QVERIFY(Select(kCaptionPasswordOta));
@@ -96,28 +120,18 @@ class SwitchInWindowTest : public QObject, protected test::ProgramWindow {
             box->click();
             edits << QStringLiteral("cpfUif_Self_Prgm_Option=%1").arg(menuAtStart ? 0 : 1);
         }
-        const QString saved = QDir(dir_->path()).filePath(QStringLiteral("window.cp"));
-        chooser_.saveAnswers.push_back(saved);
-        form_->SaveAs();
-        QVERIFY2(QFileInfo::exists(saved), "Save As wrote nothing");
+        const QByteArray fromWindow = SaveFromWindow();
+        QVERIFY2(!fromWindow.isEmpty(), "Save As wrote nothing");
+        const QByteArray fromSet = SetFromCommandLine(busy, edits);
+        QVERIFY2(!fromSet.isEmpty(), "q5qel-cli set failed");
 
-        // From the command line.
-        const QString set = QDir(dir_->path()).filePath(QStringLiteral("set.cp"));
-        QProcess cli;
-        cli.start(QStringLiteral(Q5QEL_BIN_DIR "/q5qel-cli"),
-                  QStringList{QStringLiteral("set"), busy, set} + edits);
-        QVERIFY(cli.waitForFinished(30000));
-        QCOMPARE(cli.exitCode(), 0);
-
-        const QByteArray fromWindow = Bytes(saved);
-        QVERIFY(!fromWindow.isEmpty());
         // The switch changed the file: the comparison is not of two untouched copies.
         QVERIFY(fromWindow != Bytes(busy));
-        if (Bytes(set) != fromWindow) {
+        if (fromSet != fromWindow) {
             // Name the settings that differ.
             QProcess diff;
             diff.start(QStringLiteral(Q5QEL_BIN_DIR "/q5qel-cli"),
-                       {QStringLiteral("diff"), saved, set});
+                       {QStringLiteral("diff"), WindowFile(), SetFile()});
             diff.waitForFinished(30000);
             QFAIL(qPrintable(QStringLiteral("window -> set:\n") +
                              QString::fromUtf8(diff.readAllStandardOutput())));
@@ -127,12 +141,8 @@ class SwitchInWindowTest : public QObject, protected test::ProgramWindow {
     // A code typed after the switch: the Code page is shown after it, so the last code keeps its
     // text in both.
     void aCodeTypedAfterTheSwitchGivesTheFileTheWindowSaves() {
-        QVERIFY(StartProgram());
-        messages_.presetAnswer = kButtonYes;
-        const QString busy = WriteBusy({});
+        const QString busy = OpenBusy({});
         QVERIFY(!busy.isEmpty());
-        form_->OpenFiles({busy});
-        QCOMPARE(form_->OpenWindowCount(), 1);
         QVERIFY(Select(kCaptionPasswordOta));
         auto* enable = Control<QRadioButton>(PageKind::Password, "rb_cpfFma_Rf_Programming_Enable");
         QVERIFY(enable);
@@ -142,50 +152,27 @@ class SwitchInWindowTest : public QObject, protected test::ProgramWindow {
         QVERIFY(tree->SelectNode(tree->TreeModel().RicIndex(4)));
         QCOMPARE(Window()->VisiblePage(), PageKind::Code);
         Control<QLineEdit>(PageKind::Code, "ed_code")->setText(QStringLiteral("1654321"));
-        const QString saved = QDir(dir_->path()).filePath(QStringLiteral("window.cp"));
-        chooser_.saveAnswers.push_back(saved);
-        form_->SaveAs();
-        QVERIFY2(QFileInfo::exists(saved), "Save As wrote nothing");
-
-        const QString set = QDir(dir_->path()).filePath(QStringLiteral("set.cp"));
-        QProcess cli;
-        cli.start(
-            QStringLiteral(Q5QEL_BIN_DIR "/q5qel-cli"),
-            {QStringLiteral("set"), busy, set, QStringLiteral("cpfFma_Rf_Programming_Disabled=1"),
-             QStringLiteral("CodeText[4]=1654321")});
-        QVERIFY(cli.waitForFinished(30000));
-        QCOMPARE(cli.exitCode(), 0);
-        QCOMPARE(Bytes(set), Bytes(saved));
+        const QByteArray fromWindow = SaveFromWindow();
+        QVERIFY2(!fromWindow.isEmpty(), "Save As wrote nothing");
+        QCOMPARE(SetFromCommandLine(busy, {QStringLiteral("cpfFma_Rf_Programming_Disabled=1"),
+                                           QStringLiteral("CodeText[4]=1654321")}),
+                 fromWindow);
     }
 
     // The same for the "Enable Profile" list: the count chosen in the window, the bitmap dump
     // shows on the command line.
     void profileCountGivesTheFileTheWindowSaves() {
-        QVERIFY(StartProgram());
-        messages_.presetAnswer = kButtonYes;
-        const QString busy = WriteBusy({});
+        const QString busy = OpenBusy({});
         QVERIFY(!busy.isEmpty());
-        form_->OpenFiles({busy});
-        QCOMPARE(form_->OpenWindowCount(), 1);
         QVERIFY(Select(kCaptionProfile));
         auto* list = Control<QComboBox>(PageKind::ProfileOption, "cb_cplPsd_Profile_Enable");
         QVERIFY(list);
         list->setCurrentIndex(2);  // 3 profiles
         emit list->activated(2);
-        const QString saved = QDir(dir_->path()).filePath(QStringLiteral("window.cp"));
-        chooser_.saveAnswers.push_back(saved);
-        form_->SaveAs();
-        QVERIFY2(QFileInfo::exists(saved), "Save As wrote nothing");
-
-        const QString set = QDir(dir_->path()).filePath(QStringLiteral("set.cp"));
-        QProcess cli;
-        cli.start(QStringLiteral(Q5QEL_BIN_DIR "/q5qel-cli"),
-                  {QStringLiteral("set"), busy, set, QStringLiteral("cplPsd_Profile_Enable=7")});
-        QVERIFY(cli.waitForFinished(30000));
-        QCOMPARE(cli.exitCode(), 0);
-        const QByteArray fromWindow = Bytes(saved);
+        const QByteArray fromWindow = SaveFromWindow();
+        QVERIFY2(!fromWindow.isEmpty(), "Save As wrote nothing");
         QVERIFY(fromWindow != Bytes(busy));
-        QCOMPARE(Bytes(set), fromWindow);
+        QCOMPARE(SetFromCommandLine(busy, {QStringLiteral("cplPsd_Profile_Enable=7")}), fromWindow);
     }
 };
 
