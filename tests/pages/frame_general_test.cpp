@@ -12,6 +12,7 @@
 #include "model/working_settings.h"
 #include "pages/general/frame_general.h"
 #include "shell/caption_lines.h"
+#include "tests/pages/numbered_language_page.h"
 #include "tests/shell/fake_page_host.h"
 #include "texts/lang_pack.h"
 
@@ -20,21 +21,6 @@ using namespace q5;
 namespace {
 
 // Copies the English language files and replaces general.l by one whose line n reads "G<n>",
-// so every caption shows which line it came from.
-bool MakeLanguageFolder(const QString& root) {
-    const QDir source(QStringLiteral(Q5QEL_LANG_SOURCE_DIR));
-    for (const QString& sub : {QStringLiteral("english"), QStringLiteral("help/english")}) {
-        QDir().mkpath(root + "/lang/" + sub);
-        const QDir from(source.filePath(sub));
-        for (const QString& name : from.entryList(QDir::Files))
-            if (!QFile::copy(from.filePath(name), root + "/lang/" + sub + "/" + name)) return false;
-    }
-    QFile general(root + "/lang/english/general.l");
-    if (!general.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    for (int n = 0; n < 42; ++n) general.write(QStringLiteral("%1_key$G%1\r\n").arg(n).toLatin1());
-    return true;
-}
-
 WorkingSettings BandOneSettings() {
     WorkingSettings s;
     s.blockA.cpb_Production_Type = 4;
@@ -72,7 +58,8 @@ class FrameGeneralTest : public QObject {
   private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale::c());
-        QVERIFY(MakeLanguageFolder(dir_.path()));
+        QVERIFY(test::MakeLanguageFolderWithNumberedPage(dir_.path(), QStringLiteral("general.l"),
+                                                         QStringLiteral("G"), 42));
         pack_.SetBaseFolders({dir_.path()});
         QVERIFY(pack_.CheckLanguageFiles(kLanguageEnglish));
         host_.langPack = &pack_;

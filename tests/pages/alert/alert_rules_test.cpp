@@ -2,7 +2,7 @@
 
 #include "model/working_settings.h"
 #include "pages/alert/alert_rules.h"
-#include "tests/pages/alert/page_round_trip.h"
+#include "tests/pages/page_round_trip.h"
 
 namespace q5 {
 namespace {

@@ -9,7 +9,7 @@
 #include "model/working_settings.h"
 #include "pages/alert/frame_alert.h"
 #include "shell/caption_lines.h"
-#include "tests/pages/alert/page_round_trip.h"
+#include "tests/pages/page_round_trip.h"
 #include "tests/pages/alert/page_test_support.h"
 #include "tests/shell/fake_page_host.h"
 

@@ -12,6 +12,8 @@
 #include "model/factory_default.h"
 #include "model/working_settings.h"
 #include "pages/canned/frame_canned_msg.h"
+#include "tests/pages/numbered_language_page.h"
+#include "tests/pages/page_round_trip.h"
 #include "tests/shell/fake_page_host.h"
 #include "texts/lang_pack.h"
 
@@ -19,31 +21,10 @@ using namespace q5;
 
 namespace {
 
-// The English language files with canned.l replaced by lines "C<n>".
-bool MakeLanguageFolder(const QString& root) {
-    const QDir source(QStringLiteral(Q5QEL_LANG_SOURCE_DIR));
-    for (const QString& sub : {QStringLiteral("english"), QStringLiteral("help/english")}) {
-        QDir().mkpath(root + "/lang/" + sub);
-        const QDir from(source.filePath(sub));
-        for (const QString& name : from.entryList(QDir::Files))
-            if (!QFile::copy(from.filePath(name), root + "/lang/" + sub + "/" + name)) return false;
-    }
-    QFile canned(root + "/lang/english/canned.l");
-    if (!canned.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    for (int n = 0; n < 2; ++n) canned.write(QStringLiteral("%1_key$C%1\r\n").arg(n).toLatin1());
-    return true;
-}
-
 Codeplug GsmCodeplug() {
     PagerIdentity gsm;
     gsm.productionType = 0xC;
-    Codeplug codeplug;
-    codeplug.image = MakeFactoryDefaultImage(gsm);
-    LoadFieldOffsets(codeplug, codeplug.image.ModelCode());
-    LoadSectionPointers(codeplug);
-    SilentMessageSink sink;
-    DecodeAll(codeplug, sink);
-    return codeplug;
+    return test::DecodedImage(MakeFactoryDefaultImage(gsm));
 }
 
 }  // namespace
@@ -69,7 +50,8 @@ class FrameCannedMsgTest : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(MakeLanguageFolder(dir_.path()));
+        QVERIFY(test::MakeLanguageFolderWithNumberedPage(dir_.path(), QStringLiteral("canned.l"),
+                                                         QStringLiteral("C"), 2));
         pack_.SetBaseFolders({dir_.path()});
         QVERIFY(pack_.CheckLanguageFiles(kLanguageEnglish));
         host_.langPack = &pack_;

@@ -13,6 +13,7 @@
 #include "model/codeplug_file.h"
 #include "model/decode_all.h"
 #include "tests/pages/driver/busy_settings.h"
+#include "tests/pages/page_round_trip.h"
 #include "tests/pages/program_window.h"
 
 using namespace q5;
@@ -35,12 +36,7 @@ class SwitchInWindowTest : public QObject, protected test::ProgramWindow {
 
     // The busy codeplug of that start, saved to a file.
     QString WriteBusy(const test::Start& start) {
-        Codeplug codeplug;
-        codeplug.image = MakeFactoryDefaultImage(test::IdentityOf(start));
-        LoadFieldOffsets(codeplug, codeplug.image.ModelCode());
-        LoadSectionPointers(codeplug);
-        SilentMessageSink sink;
-        DecodeAll(codeplug, sink);
+        Codeplug codeplug = test::DecodedImage(MakeFactoryDefaultImage(test::IdentityOf(start)));
         test::MakeBusy(codeplug.settings, start);
         const QString path = QDir(dir_->path()).filePath(QStringLiteral("busy.cp"));
         return SaveCodeplugFile(codeplug, path.toStdString()) == 1 ? path : QString();

@@ -5,10 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/code_message_sink.h"
-#include "model/codeplug.h"
-#include "model/decode_all.h"
 #include "model/factory_default.h"
+#include "tests/pages/page_round_trip.h"
 
 namespace q5::test {
 
@@ -17,15 +15,10 @@ namespace q5::test {
 inline WorkingSettings DecodedSettings(
     const PagerIdentity& identity = {},
     const std::vector<std::pair<std::size_t, std::size_t>>& erased = {}, std::uint8_t fill = 0xFF) {
-    Codeplug codeplug;
-    codeplug.image = MakeFactoryDefaultImage(identity);
+    CodeplugImage image = MakeFactoryDefaultImage(identity);
     for (const auto& [first, last] : erased)
-        for (std::size_t at = first; at <= last; ++at) codeplug.image.SetByte(at, fill);
-    LoadFieldOffsets(codeplug, codeplug.image.ModelCode());
-    LoadSectionPointers(codeplug);
-    SilentMessageSink sink;
-    DecodeAll(codeplug, sink);
-    return codeplug.settings;
+        for (std::size_t at = first; at <= last; ++at) image.SetByte(at, fill);
+    return DecodedImage(image).settings;
 }
 
 }  // namespace q5::test

@@ -7,7 +7,7 @@
 #include "model/password_keys.h"
 #include "model/working_settings.h"
 #include "pages/password/frame_pwd.h"
-#include "tests/pages/alert/page_round_trip.h"
+#include "tests/pages/page_round_trip.h"
 #include "tests/pages/alert/page_test_support.h"
 #include "tests/shell/fake_page_host.h"
 

@@ -3,7 +3,7 @@
 #include "model/password_keys.h"
 #include "model/working_settings.h"
 #include "pages/password/password_rules.h"
-#include "tests/pages/alert/page_round_trip.h"
+#include "tests/pages/page_round_trip.h"
 
 namespace q5 {
 namespace {
