@@ -26,13 +26,13 @@ class PagerLink {
     // windowIdentity is where that codeplug came from. Shows its own failure messages.
     virtual int Write(ProgressWindow& progress, Codeplug& source,
                       const std::optional<CodeplugIdentity>& windowIdentity) = 0;
-    // The user guide writer's guide exchange, with its progress (0..100). Shows its own failure
-    // messages. A link that cannot write guides has nothing to work on.
     // A key was typed into a codeplug's programming password (the password dialog's prompt
     // says so until a write succeeds).
     virtual void MarkPasswordEdited() {}
     // The last procedure already showed the message of this failure code.
     virtual bool FailureShown(int /*code*/) const { return false; }
+    // The user guide writer's guide exchange, with its progress (0..100). Shows its own failure
+    // messages. A link that cannot write guides has nothing to work on.
     virtual int WriteGuide(const GuideBytes& /*guide*/,
                            const std::function<void(int)>& /*progress*/) {
         return kErrNothingToWorkOn;
