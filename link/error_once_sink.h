@@ -16,19 +16,20 @@ class ErrorOnceSink final : public CodeMessageSink {
     bool Shown(int code) const { return errors_.count(code) != 0; }
 
     int ShowCodeMessage(int code, MessageStyle style) override {
-        if (style != MessageStyle::Error) return shown_.ShowCodeMessage(code, style);
-        if (!errors_.insert(code).second) return kButtonOk;
-        return shown_.ShowCodeMessage(code, style);
+        return Repeated(code, style) ? kButtonOk : shown_.ShowCodeMessage(code, style);
     }
     int ShowCodeMessageWithReason(int code, MessageStyle style,
                                   const std::string& reason) override {
-        if (style != MessageStyle::Error)
-            return shown_.ShowCodeMessageWithReason(code, style, reason);
-        if (!errors_.insert(code).second) return kButtonOk;
-        return shown_.ShowCodeMessageWithReason(code, style, reason);
+        return Repeated(code, style) ? kButtonOk
+                                     : shown_.ShowCodeMessageWithReason(code, style, reason);
     }
 
   private:
+    // An error whose code was shown already; the first time, it is noted.
+    bool Repeated(int code, MessageStyle style) {
+        return style == MessageStyle::Error && !errors_.insert(code).second;
+    }
+
     CodeMessageSink& shown_;
     std::set<int> errors_;
 };

@@ -436,7 +436,7 @@ void TFormCodeplug::MarkKept() {
     kept_ = std::make_unique<WorkingSettings>(GatheredSettings());
     keptFile_ = EncodedFile(*kept_);
     visiblePageEdited_ = false;
-    UpdateModified();
+    SetModified(false);  // what was just kept is what the pages hold
 }
 
 bool TFormCodeplug::StoreAndCheckModified() {
@@ -456,6 +456,10 @@ void TFormCodeplug::UpdateModified() {
             modified = !file || !keptFile_ || *file != *keptFile_;
         }
     }
+    SetModified(modified);
+}
+
+void TFormCodeplug::SetModified(bool modified) {
     if (modified == modified_) return;
     modified_ = modified;
     emit modifiedChanged(modified_);

@@ -137,6 +137,7 @@ class TFormCodeplug : public QWidget, public CodeplugPageHost {
     void WatchForEdits(QWidget* page);
     void NoteUserEdit();
     void UpdateModified();
+    void SetModified(bool modified);
 
     Services services_;
     std::unique_ptr<Codeplug> document_;

@@ -513,14 +513,13 @@ bool TMainForm::OpenCodeplugWindow(const QString& name, std::unique_ptr<Codeplug
 
     // What the pages hold now is what was opened or read: only later edits count.
     form->MarkKept();
-    connect(form, &TFormCodeplug::modifiedChanged, this, [this, form] {
-        for (const auto& open : windows_)
-            if (open->form == form) ShowModifiedMark(*open);
+    connect(form, &TFormCodeplug::modifiedChanged, this, [this, sub] {
+        if (const int index = IndexOfSubWindow(sub); index >= 0)
+            ShowModifiedMark(*windows_[static_cast<std::size_t>(index)]);
     });
-    form->SetCloseGuard([this, form] {
-        for (const auto& open : windows_)
-            if (open->form == form) return KeepOrDropEdits(*open);
-        return true;
+    form->SetCloseGuard([this, sub] {
+        const int index = IndexOfSubWindow(sub);
+        return index < 0 || KeepOrDropEdits(*windows_[static_cast<std::size_t>(index)]);
     });
     return true;
 }
